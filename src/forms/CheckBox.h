@@ -1,0 +1,26 @@
+#pragma once
+
+#include "forms/Control.h"
+
+class QCheckBox;
+
+namespace kw::forms {
+
+// A check box. Its value is 0 or 1; a change of value, by the user or by the program,
+// is a click.
+class CheckBox : public Control
+{
+  public:
+    using Control::Control;
+    int value() const { return value_; }
+    void setValue(int v);
+
+  protected:
+    void createWidget(QWidget *parent) override;
+    void applyStyle() override;
+
+  private:
+    int value_ = design_.value;
+};
+
+} // namespace kw::forms

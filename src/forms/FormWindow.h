@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+namespace kw::forms {
+
+class Form;
+class Control;
+
+// The top-level widget of a loaded form. It owns the form's controls, so that an unload
+// inside one of their own events frees them only once that event is over.
+class FormWindow : public QWidget
+{
+  public:
+    FormWindow(Form &form, Qt::WindowFlags flags, bool ownBorder);
+    ~FormWindow() override;
+    QWidget *client() const { return client_; }
+    std::vector<std::unique_ptr<Control>> controls;
+    std::vector<std::unique_ptr<Control>> unloaded;
+    // Detached from its form by an unload: no event reaches the form any more.
+    void detach();
+
+  protected:
+    void paintEvent(QPaintEvent *) override;
+    void closeEvent(QCloseEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+
+  private:
+    Form *form_;
+    QWidget *client_;
+    bool ownBorder_;
+};
+
+} // namespace kw::forms

@@ -1,0 +1,40 @@
+#include "forms/Style.h"
+
+#include <QFile>
+#include <QFontDatabase>
+
+namespace kw::forms {
+namespace {
+bool tahomaAvailable = false;
+bool registered = false;
+} // namespace
+
+void registerApplicationFonts()
+{
+    if (registered)
+        return;
+    registered = true;
+    for (const char *path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+        if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0)
+            tahomaAvailable = true;
+    }
+}
+
+QFont makeFont(const FontSpec &spec)
+{
+    registerApplicationFonts();
+    QString family = QString::fromStdString(spec.name);
+    if (family == "Tahoma" && !tahomaAvailable)
+        family = "DejaVu Sans";
+    else if (family == "Arial")
+        family = "Liberation Sans";
+    else if (family == "Times New Roman")
+        family = "Liberation Serif";
+    QFont f(family);
+    f.setPixelSize(std::max(1, qRound(spec.size * 96.0f / 72.0f)));
+    f.setBold(spec.bold);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+} // namespace kw::forms

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <cstdint>
+#include <string>
+
+namespace kw::forms {
+
+constexpr float kTwipsPerPixel = 15.0f;
+
+inline int toPx(float twips) { return qRound(twips / kTwipsPerPixel); }
+inline float toTwips(int px) { return px * kTwipsPerPixel; }
+
+// Colours are kept as the 0x00BBGGRR values the layouts give.
+inline QColor toQColor(uint32_t bgr)
+{
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+struct FontSpec
+{
+    std::string name = "Arial";
+    float size = 8.25f; // points
+    bool bold = false;
+};
+
+// Arial and Times New Roman map through fontconfig; Tahoma is the application font the
+// app registers, DejaVu Sans when it is missing. Sizes are set in pixels at 96 per inch,
+// the scale the layouts were made for.
+QFont makeFont(const FontSpec &spec);
+// Registers the Tahoma faces once; harmless to call again.
+void registerApplicationFonts();
+
+enum class Align { Left, Right, Center };
+
+} // namespace kw::forms

@@ -1,0 +1,102 @@
+#include "forms/TextBox.h"
+
+#include "forms/Form.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace kw::forms {
+
+class TextBoxWidget : public QLineEdit
+{
+  public:
+    TextBoxWidget(TextBox &box, QWidget *parent) : QLineEdit(parent), box_(box) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        int code = 0;
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+            code = 13;
+        else if (e->key() == Qt::Key_Backspace)
+            code = 8;
+        else if (e->text().size() == 1 && e->text().at(0).unicode() >= 32 && e->text().at(0).unicode() < 127)
+            code = e->text().at(0).unicode();
+        if (code == 0 || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            // Cursor keys, shortcuts and the like keep their usual meaning.
+            QLineEdit::keyPressEvent(e);
+            return;
+        }
+        e->accept();
+        box_.typeKey(code);
+    }
+
+  private:
+    TextBox &box_;
+};
+
+void TextBox::createWidget(QWidget *parent)
+{
+    auto *w = new TextBoxWidget(*this, parent);
+    w->setText(QString::fromStdString(caption_));
+    QObject::connect(w, &QLineEdit::textChanged, [this](const QString &t) { caption_ = t.toStdString(); });
+    widget_ = w;
+}
+
+bool TextBox::filterKey(int &code)
+{
+    if (slot_.keyPress) {
+        auto handler = slot_.keyPress;
+        const int idx = index_;
+        form_.fire((slot_.name + "_KeyPress").c_str(), [handler, idx, &code] { handler(idx, code); });
+    }
+    return code != 0;
+}
+
+void TextBox::typeKey(int code)
+{
+    if (!filterKey(code))
+        return;
+    auto *w = qobject_cast<QLineEdit *>(widget_.data());
+    if (!w || code == 13)
+        return;
+    if (code == 8) {
+        w->backspace();
+        return;
+    }
+    if (code >= 32 && code < 127)
+        w->insert(QString(QChar(code)));
+}
+
+std::string TextBox::text() const { return caption_; }
+
+void TextBox::setText(const std::string &t)
+{
+    caption_ = t;
+    if (auto *w = qobject_cast<QLineEdit *>(widget_.data())) {
+        w->setText(QString::fromStdString(t));
+        caption_ = w->text().toStdString(); // the maximum length applies here too
+    }
+}
+
+void TextBox::setMaxLength(int n)
+{
+    maxLength_ = n;
+    applyStyle();
+}
+
+void TextBox::applyStyle()
+{
+    auto *w = qobject_cast<QLineEdit *>(widget_.data());
+    if (!w)
+        return;
+    w->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+    w->setFont(qfont());
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, toQColor(back_));
+    pal.setColor(QPalette::Text, toQColor(fore_));
+    w->setPalette(pal);
+    w->setAlignment(align_ == Align::Left ? Qt::AlignLeft : align_ == Align::Right ? Qt::AlignRight : Qt::AlignHCenter);
+}
+
+} // namespace kw::forms

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "forms/Control.h"
+
+namespace kw::forms {
+
+// A one-line text box. Each typed character, Enter (13) and Backspace (8) first go to the
+// form's key-press handler, which may change the code or set it to 0 to discard it.
+class TextBox : public Control
+{
+  public:
+    using Control::Control;
+    std::string text() const;
+    void setText(const std::string &t);
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int n);
+    // What a typed character does once the handler has let it through (tests type with it).
+    void typeKey(int code);
+
+  protected:
+    void createWidget(QWidget *parent) override;
+    void applyStyle() override;
+
+  private:
+    friend class TextBoxWidget;
+    bool filterKey(int &code);
+    int maxLength_ = design_.maxLength;
+};
+
+} // namespace kw::forms

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace kw {
+
+// Maps the names the game uses ("text\text.csv", "numlang.txt") to real files: the data
+// tree for what the game reads, the user's data folder for the three files it writes.
+class Paths
+{
+  public:
+    Paths(std::string dataDir, std::string userDir);
+    // The folders of an ordinary run: the data tree beside the executable, else the install's.
+    static Paths forProgram();
+
+    std::string resolve(const std::string &gameName) const;
+    static bool isUserFile(const std::string &gameName);
+    const std::string &dataDir() const { return dataDir_; }
+    const std::string &userDir() const { return userDir_; }
+
+  private:
+    std::string dataDir_;
+    std::string userDir_;
+};
+
+} // namespace kw

@@ -1,0 +1,181 @@
+#include "shell/Titlefrm.h"
+
+#include "app/App.h"
+#include "services/TextFile.h"
+
+namespace kw {
+namespace {
+
+using forms::Align;
+using forms::Design;
+using forms::Kind;
+
+constexpr uint32_t kBlack = 0x000000, kYellow = 0x00FFFF, kRed = 0x0000FF, kBlue = 0xFF0000;
+const forms::FontSpec kButtonFont{"Arial", 15.75f, true};
+
+Design button(const char *name, const char *caption, float l, float t, float w, float h)
+{
+    return {.kind = Kind::Label, .name = name, .parent = "Frame1", .caption = caption, .left = l, .top = t, .width = w,
+            .height = h, .font = kButtonFont, .fore = kYellow, .back = kBlack, .opaque = true, .border = true,
+            .align = Align::Center};
+}
+
+std::vector<Design> design()
+{
+    return {
+        {.kind = Kind::Frame, .name = "Frame1", .left = 0, .top = -90, .width = 5595, .height = 6660, .border = true},
+        {.kind = Kind::Label, .name = "Label4", .parent = "Frame1", .caption = "KWIMBO!", .left = 120, .top = 120,
+         .width = 5355, .height = 1215, .font = {"Tahoma", 48, true}, .fore = kRed, .align = Align::Center},
+        {.kind = Kind::Label, .name = "Label1", .parent = "Frame1", .caption = "\u2122", .left = 4920, .top = 345,
+         .width = 255, .height = 165, .font = {"Tahoma", 6.75f, true}, .fore = kBlack, .align = Align::Center,
+         .autoSize = true},
+        {.kind = Kind::PictureBox, .name = "Picture1", .parent = "Frame1", .left = 360, .top = 1200, .width = 4800,
+         .height = 3600},
+        button("Label9", "Teachers' Guide", 720, 4320, 3975, 435),
+        button("Label8", "Change Language", 780, 4920, 3975, 435),
+        button("Label6", "Restart Previous Game", 420, 5460, 4755, 435),
+        button("Label5", "OK", 1020, 6000, 1695, 435),
+        button("Label7", "Exit", 2820, 6000, 1695, 435),
+        {.kind = Kind::Label, .name = "Label2", .parent = "Frame1", .left = 0, .top = 6420, .width = 5535,
+         .height = 255, .font = {"Arial", 8.25f, false}, .fore = kBlue, .align = Align::Center},
+        {.kind = Kind::Label, .name = "Label3", .parent = "Frame1", .caption = "Kwimbo! - a game of numbers",
+         .left = 360, .top = 5370, .width = 4815, .height = 495, .font = {"Times New Roman", 15.75f, false},
+         .fore = kBlue, .align = Align::Center, .visible = false},
+    };
+}
+
+} // namespace
+
+Titlefrm::Titlefrm(App &a)
+    : GameForm(a, "Titlefrm",
+               {.style = forms::WindowStyle::Dialog, .clientWidth = 5580, .clientHeight = 6570, .back = 0xC0C0C0,
+                .icon = "Images\\icon_board.png"},
+               design())
+{
+    Label5.onClick([this] { Label5_Click(); });
+    Picture1.onClick([this] { Picture1_Click(); });
+    Label6.onClick([this] { Label6_Click(); });
+    Label8.onClick([this] { Label8_Click(); });
+    Label9.onClick([this] { Label9_Click(); });
+    Label7.onClick([this] { Label7_Click(); });
+}
+
+void Titlefrm::Form_Load()
+{
+    try {
+        centreOnScreen();
+        m.soundOn = 1;
+        readLanguageSetting();
+        if (m.langIndex == 0) {
+            Label9->setLeft(Label8->left());
+            Label9->setVisible(true);
+            Picture1->setHeight(3000);
+            Label6->setWidth(Label8->width());
+            Label6->setLeft(Label8->left());
+        }
+        loadTextTables();
+        textshow();
+        Picture1->setPicture("Images\\kwimbomd.bmp");
+        loadNeighbourTable();
+    } catch (const std::exception &) {
+        // What was loaded stays; the window takes the board's size, content at the top left.
+        m.centreForm(*this);
+    }
+}
+
+void Titlefrm::textshow()
+{
+    Label2->setCaption(m.footerText);
+    Label5->setCaption(m.okText);
+    Label6->setCaption(m.uiText(m.langIndex, 7));
+    Label7->setCaption(m.exitText);
+    Label8->setCaption(m.changeLanguageText);
+}
+
+void Titlefrm::readLanguageSetting()
+{
+    try {
+        InputFile f(services().paths, "numlang.txt");
+        const std::string field = f.readField();
+        // Only a whole number naming a table column is taken; anything else is ignored
+        // like a missing file, so no later table access can fail on it.
+        size_t i = field.find_first_not_of(" \t");
+        if (i == std::string::npos)
+            return;
+        const std::string digits = field.substr(i);
+        if (digits.empty() || digits.size() > 2 || digits.find_first_not_of("0123456789") != std::string::npos)
+            return;
+        const int v = std::stoi(digits);
+        if (v >= 0 && v <= 18)
+            m.langIndex = v;
+    } catch (const std::exception &) {
+        // Missing or unreadable: the current language stays.
+    }
+}
+
+void Titlefrm::loadTextTables()
+{
+    {
+        InputFile f(services().paths, "text\\text.csv");
+        for (int row = 1; row <= 40; ++row)
+            for (int lang = 0; lang <= 6; ++lang)
+                m.uiText(lang, row) = f.readField();
+    }
+    {
+        InputFile f(services().paths, "text\\rules.csv");
+        for (int row = 1; row <= 64; ++row)
+            for (int lang = 0; lang <= 6; ++lang)
+                m.rulesText(lang, row) = f.readField();
+    }
+    m.copyLanguageTexts();
+}
+
+void Titlefrm::loadNeighbourTable()
+{
+    InputFile f(services().paths, "connarray.dat");
+    for (int row = 0; row <= 99; ++row) {
+        for (int dir = 0; dir <= 5; ++dir) {
+            const int16_t v = f.readInt16();
+            // A number off the board would let a later search index outside it.
+            m.connArray[static_cast<size_t>(row)][static_cast<size_t>(dir)] = (v >= 0 && v <= 100) ? v : 0;
+        }
+    }
+}
+
+void Titlefrm::Label5_Click()
+{
+    m.restoringGame = 0;
+    for (int n = 1; n <= 100; ++n)
+        m.board[static_cast<size_t>(n)] = 0;
+    try {
+        readLanguageSetting();
+        loadTextTables();
+    } catch (const std::exception &) {
+        // The texts cannot be read just now: stay on the title screen.
+        return;
+    }
+    m.hideDesktop = 1;
+    app.Grey.show();
+    app.Startplay2.show();
+    unload();
+    playSound("click");
+}
+
+void Titlefrm::Picture1_Click() { Label5_Click(); }
+
+void Titlefrm::Label6_Click()
+{
+    // Restarting a saved game comes with the saved game.
+}
+
+void Titlefrm::Label8_Click()
+{
+    app.languages.show();
+    unload();
+}
+
+void Titlefrm::Label9_Click() { app.TeacherGuide.show(); }
+
+void Titlefrm::Label7_Click() { app.end(); }
+
+} // namespace kw

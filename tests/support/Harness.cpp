@@ -1,0 +1,73 @@
+#include "support/Harness.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTest>
+#include <fstream>
+
+namespace kw::test {
+
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+Harness::Harness(const std::string &dataDir) : paths(dataDir, userDir.path().toStdString()) {}
+
+Harness::~Harness() = default;
+
+std::vector<std::string> Harness::soundNames() const
+{
+    std::vector<std::string> names;
+    for (const auto &p : sound.played) {
+        auto slash = p.find_last_of('/');
+        std::string base = p.substr(slash == std::string::npos ? 0 : slash + 1);
+        if (base.size() > 4 && base.substr(base.size() - 4) == ".wav")
+            base.resize(base.size() - 4);
+        names.push_back(base);
+    }
+    return names;
+}
+
+std::string Harness::userFile(const std::string &name) const
+{
+    std::ifstream in(paths.resolve(name), std::ios::binary);
+    if (!in)
+        return "<missing>";
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Harness::writeUserFile(const std::string &name, const std::string &content) const
+{
+    std::ofstream(paths.resolve(name), std::ios::binary) << content;
+}
+
+DataCopy::DataCopy()
+{
+    std::filesystem::copy(KW_BUILD_DATA_DIR, dir.path().toStdString(), std::filesystem::copy_options::recursive);
+}
+
+void DataCopy::remove(const std::string &rel) const { std::filesystem::remove(path() + "/" + rel); }
+
+void DataCopy::write(const std::string &rel, const std::string &content) const
+{
+    std::ofstream(path() + "/" + rel, std::ios::binary) << content;
+}
+
+bool clickAt(forms::Control &c)
+{
+    QWidget *w = c.widget();
+    if (!w || !w->isVisible())
+        return false;
+    // Whatever lies on top at the control's centre takes the click, as on a real screen.
+    QWidget *top = w->window();
+    const QPoint at = w->mapTo(top, QPoint(w->width() / 2, w->height() / 2));
+    QWidget *target = top->childAt(at);
+    if (!target)
+        target = top;
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(top, at));
+    return true;
+}
+
+void AppTest::click(forms::Control &c) { ASSERT_TRUE(clickAt(c)) << c.name() << " is not on screen"; }
+
+} // namespace kw::test

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/App.h"
+#include "services/VirtualScheduler.h"
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace kw::test {
+
+// Frees the widgets of unloaded forms, as the event loop would after an event.
+void flushDeletes();
+
+// Fake services around a real data folder and a fresh user folder: a virtual clock, a
+// sound recorder, a fixed screen and clock.
+struct Harness
+{
+    explicit Harness(const std::string &dataDir = KW_BUILD_DATA_DIR);
+    ~Harness();
+
+    VirtualScheduler scheduler;
+    RecordingSound sound;
+    FixedClock clock{3600};
+    Random random{clock, 12345};
+    FixedScreen screen;
+    QTemporaryDir userDir;
+    Paths paths;
+    Services services{scheduler, sound, random, clock, screen, paths};
+
+    // Names of the sounds played so far, as the game names them ("click" for wav/click.wav).
+    std::vector<std::string> soundNames() const;
+    std::string userFile(const std::string &name) const;
+    void writeUserFile(const std::string &name, const std::string &content) const;
+};
+
+// A copy of the data tree in a temporary folder, for tests that remove or damage a file.
+struct DataCopy
+{
+    DataCopy();
+    QTemporaryDir dir;
+    std::string path() const { return dir.path().toStdString(); }
+    void remove(const std::string &rel) const;
+    void write(const std::string &rel, const std::string &content) const;
+};
+
+// A user's click at the centre of a control: whatever is on top there takes it. False when
+// the control is not on screen.
+bool clickAt(forms::Control &c);
+
+// A harness with a whole App on top of it.
+class AppTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override { makeApp(KW_BUILD_DATA_DIR); }
+    void TearDown() override
+    {
+        app.reset();
+        h.reset();
+        flushDeletes();
+    }
+    void makeApp(const std::string &dataDir)
+    {
+        app.reset();
+        h = std::make_unique<Harness>(dataDir);
+        app = std::make_unique<App>(h->services);
+    }
+    // A click on a control as the user makes it: press and release inside it.
+    static void click(forms::Control &c);
+
+    std::unique_ptr<Harness> h;
+    std::unique_ptr<App> app;
+};
+
+} // namespace kw::test
