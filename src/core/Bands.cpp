@@ -1,0 +1,38 @@
+#include "core/Bands.h"
+
+#include "core/GameError.h"
+
+namespace kw {
+
+const Bands::Band &Bands::bandOf(int n)
+{
+    for (const Band &band : kBands)
+        if (n >= band.lo && n <= band.hi) return band;
+    throw GameError("number outside every band: " + std::to_string(n));
+}
+
+const Bands::Player &Bands::player(int number)
+{
+    if (number < 1 || number > static_cast<int>(kPlayers.size()))
+        throw GameError("player out of range: " + std::to_string(number));
+    return kPlayers[number - 1];
+}
+
+std::string Bands::counterPicture(int n, int playerNumber, bool special)
+{
+    std::string name = "counters\\";
+    name += bandOf(n).code;
+    name += player(playerNumber).code;
+    name += special ? "2.bmp" : "1.bmp";
+    return name;
+}
+
+std::string Bands::markerPicture(int n, bool special)
+{
+    std::string name = "counters\\";
+    name += bandOf(n).code;
+    name += special ? "wh2.bmp" : "wh1.bmp";
+    return name;
+}
+
+} // namespace kw
