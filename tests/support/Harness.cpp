@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QImage>
 #include <QMouseEvent>
 #include <QTest>
 #include <fstream>
@@ -69,5 +70,48 @@ bool clickAt(forms::Control &c)
 }
 
 void AppTest::click(forms::Control &c) { ASSERT_TRUE(clickAt(c)) << c.name() << " is not on screen"; }
+
+} // namespace kw::test
+
+namespace kw::test {
+
+std::string FixtureTree::table(char prefix, int rows, int fields)
+{
+    std::string out;
+    int n = 0;
+    for (int row = 1; row <= rows; ++row) {
+        for (int lang = 0; lang <= 6; ++lang) {
+            if (fields >= 0 && n == fields)
+                return out;
+            if (lang)
+                out += ",";
+            out += std::string(1, prefix) + std::to_string(lang) + "." + std::to_string(row);
+            ++n;
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+FixtureTree::FixtureTree()
+{
+    const std::string root = path();
+    std::filesystem::create_directories(root + "/text");
+    std::filesystem::create_directories(root + "/Images");
+    write("text/text.csv", table('T', 40));
+    write("text/rules.csv", table('R', 64));
+    std::filesystem::copy_file(std::string(KW_SOURCE_DATA_DIR) + "/connarray.dat", root + "/connarray.dat");
+    QImage pic(320, 240, QImage::Format_RGB32);
+    pic.fill(QColor(10, 120, 30));
+    pic.save(dir.path() + "/Images/kwimbomd.bmp");
+    pic.scaled(100, 139).save(dir.path() + "/Images/logo2.jpg");
+}
+
+void FixtureTree::write(const std::string &rel, const std::string &content) const
+{
+    std::ofstream(path() + "/" + rel, std::ios::binary) << content;
+}
+
+void FixtureTree::remove(const std::string &rel) const { std::filesystem::remove(path() + "/" + rel); }
 
 } // namespace kw::test

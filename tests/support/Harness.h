@@ -75,3 +75,20 @@ class AppTest : public ::testing::Test
 };
 
 } // namespace kw::test
+
+namespace kw::test {
+
+// A small data tree made by the test: text.csv with "T<language>.<row>" in every cell,
+// rules.csv with "R<language>.<row>", the real neighbour table and a plain title picture.
+struct FixtureTree
+{
+    FixtureTree();
+    QTemporaryDir dir;
+    std::string path() const { return dir.path().toStdString(); }
+    void write(const std::string &rel, const std::string &content) const;
+    void remove(const std::string &rel) const;
+    // The first `fields` fields of a table file in the fixture's naming.
+    static std::string table(char prefix, int rows, int fields = -1);
+};
+
+} // namespace kw::test
