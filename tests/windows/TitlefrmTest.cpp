@@ -24,8 +24,7 @@ class LanguageFile : public TitleOnFixture, public ::testing::WithParamInterface
 TEST_P(LanguageFile, OnlyAWholeNumberNamingAColumnIsTaken)
 {
     const auto &c = GetParam();
-    if (c.content)
-        h->writeUserFile("numlang.txt", c.content);
+    if (c.content) h->writeUserFile("numlang.txt", c.content);
     app->module1.langIndex = c.before;
     app->Titlefrm.show();
     EXPECT_EQ(app->module1.langIndex, c.expected);
@@ -49,8 +48,10 @@ TEST_F(TitleOnFixture, StartUpLoadsEverythingAndSetsTheCaptions)
     EXPECT_EQ(m.rulesText(6, 64), "R6.64");
     EXPECT_EQ(m.okText, "T0.4");
     EXPECT_EQ(m.blueText, "R0.37");
-    EXPECT_EQ(m.connArray[0][0], 3);  // hexagon 1: 3, 2
-    EXPECT_EQ(m.connArray[99][0], 0); // hexagon 100 has only neighbours away from itself... first is 99 or 98
+    EXPECT_EQ(m.connArray[0][0], 3); // hexagon 1 touches 3 and 2
+    EXPECT_EQ(m.connArray[0][1], 2);
+    EXPECT_EQ(m.connArray[0][2], 0);
+    EXPECT_EQ(m.connArray[99][0], 98);
     auto &t = app->Titlefrm;
     EXPECT_EQ(t.Label2->caption(), "T0.3");
     EXPECT_EQ(t.Label5->caption(), "T0.4");
@@ -133,14 +134,16 @@ TEST_P(Layout, EnglishUncoversTheTeachersGuide)
     EXPECT_FLOAT_EQ(t.Picture1->height(), c.pictureHeight);
     EXPECT_FLOAT_EQ(t.Label6->left(), c.restartLeft);
     EXPECT_FLOAT_EQ(t.Label6->width(), c.restartWidth);
-    EXPECT_EQ(t.Label6->caption(), "T" + std::to_string(c.lang) + ".7");
+    // Languages past Welsh have names but no texts.
+    EXPECT_EQ(t.Label6->caption(), c.lang <= 6 ? "T" + std::to_string(c.lang) + ".7" : "");
     // A click where the Teachers' Guide button is reaches it only when it is uncovered.
     click(*t.Label9);
     EXPECT_EQ(app->TeacherGuide.isVisible(), c.lang == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Layout,
-                         ::testing::Values(LayoutCase{0, 780, 3000, 780, 3975}, LayoutCase{2, 720, 3600, 420, 4755},
+                         ::testing::Values(LayoutCase{0, 780, 3000, 780, 3975},
+                                           LayoutCase{2, 720, 3600, 420, 4755},
                                            LayoutCase{7, 720, 3600, 420, 4755}));
 
 TEST_F(TitleOnFixture, OkAndThePictureStartANewGame)
