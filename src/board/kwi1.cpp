@@ -1,10 +1,586 @@
 #include "board/kwi1.h"
 
+#include "app/App.h"
+#include "board/kwi1Layout.h"
+#include "core/Bands.h"
+#include "core/BoardGeometry.h"
+#include "core/Triangle.h"
+
+#include <algorithm>
+#include <numbers>
+#include <string>
+
 namespace kw {
+namespace {
+
+using forms::Align;
+using forms::Design;
+using forms::Kind;
+
+constexpr uint32_t kBlack = 0x000000, kTurnBlue = 0xFF8080, kLightGrey = 0xE0E0E0, kWhite = 0xFFFFFF;
+constexpr std::array<uint32_t, 4> kBoxColours{0xFF0000, 0x0000FF, 0x00FF00, 0x00FFFF};
+constexpr std::array<uint32_t, 4> kNameColours{0xFF8080, 0x0000FF, 0x00FF00, 0x00FFFF};
+
+const forms::FontSpec kArial1575{"Arial", 15.75f, true};
+const forms::FontSpec kArial2025{"Arial", 20.25f, true};
+const forms::FontSpec kArial1425{"Arial", 14.25f, true};
+const forms::FontSpec kArial12{"Arial", 12, true};
+const forms::FontSpec kTahoma1575{"Tahoma", 15.75f, true};
+
+Design button(int index, const char *caption, float l, float t, float w)
+{
+    return {.kind = Kind::Label,
+            .name = "Label3",
+            .index = index,
+            .caption = caption,
+            .left = l,
+            .top = t,
+            .width = w,
+            .height = 495,
+            .font = kTahoma1575,
+            .fore = kTurnBlue,
+            .back = kBlack,
+            .opaque = true,
+            .border = true,
+            .align = Align::Center};
+}
+
+Design die(int index, float l, float t)
+{
+    return {.kind = Kind::Label,
+            .name = "Label4",
+            .index = index,
+            .left = l,
+            .top = t,
+            .width = 495,
+            .height = 495,
+            .font = kArial2025,
+            .fore = kBlack,
+            .back = kBoxColours[0],
+            .opaque = true,
+            .border = true,
+            .align = Align::Center,
+            .enabled = false};
+}
+
+Design playerName(int i, const char *caption, float l, float t, float w)
+{
+    return {.kind = Kind::Label,
+            .name = "Label5",
+            .index = i,
+            .caption = caption,
+            .left = l,
+            .top = t,
+            .width = w,
+            .height = 360,
+            .font = kArial1575,
+            .fore = kNameColours[static_cast<size_t>(i - 1)],
+            .align = Align::Right,
+            .visible = i == 1};
+}
+
+Design scoreBox(int i, float t)
+{
+    const auto c = static_cast<size_t>(i - 1);
+    return {.kind = Kind::Label,
+            .name = "Label6",
+            .index = i,
+            .left = 10560,
+            .top = t,
+            .width = 1335,
+            .height = 495,
+            .font = kArial2025,
+            .fore = i <= 2 ? kWhite : kBlack,
+            .back = kBoxColours[c],
+            .opaque = true,
+            .border = true,
+            .align = Align::Center,
+            .visible = i == 1};
+}
+
+Design keyPoints(int i, const char *caption, float l, float t)
+{
+    return {.kind = Kind::Label,
+            .name = "Label7",
+            .index = i,
+            .caption = caption,
+            .left = l,
+            .top = t,
+            .width = 585,
+            .height = 360,
+            .font = kArial1575,
+            .fore = kLightGrey,
+            .align = Align::Center,
+            .autoSize = true};
+}
+
+Design keyBall(int i, float t)
+{
+    return {
+        .kind = Kind::Image, .name = "Image2", .index = i, .left = 90, .top = t, .width = 840, .height = 840};
+}
+
+Design clock(int i, float l)
+{
+    return {.kind = Kind::Label,
+            .name = "Label12",
+            .index = i,
+            .caption = "2000",
+            .left = l,
+            .top = 8400,
+            .width = 975,
+            .height = 375,
+            .font = kArial1425,
+            .fore = kBlack,
+            .back = kBoxColours[static_cast<size_t>(i)],
+            .opaque = true,
+            .border = true,
+            .align = Align::Center,
+            .visible = false};
+}
+
+Design timer(const char *name, int interval)
+{
+    return {.kind = Kind::Timer, .name = name, .enabled = false, .interval = interval};
+}
+
+std::vector<Design> design()
+{
+    return {
+        {.kind = Kind::Label,
+         .name = "Label1",
+         .index = 0,
+         .caption = "0",
+         .left = 3120,
+         .top = 2520,
+         .width = 480,
+         .height = 480,
+         .font = kArial1575,
+         .fore = kLightGrey,
+         .align = Align::Center,
+         .visible = false},
+        {.kind = Kind::Image,
+         .name = "Image1",
+         .index = 0,
+         .left = 3480,
+         .top = 2520,
+         .width = 480,
+         .height = 480,
+         .visible = false},
+        {.kind = Kind::Label,
+         .name = "Label2",
+         .caption = "Blue to Play",
+         .left = 4680,
+         .top = 0,
+         .width = 3180,
+         .height = 660,
+         .font = {"Arial", 27.75f, true},
+         .fore = kTurnBlue,
+         .align = Align::Center,
+         .autoSize = true},
+        button(0, "Exit", 60, 8400, 1695),
+        button(1, "New Game", 9480, 8400, 2415),
+        button(2, "Throw Dice", 1080, 120, 2295),
+        die(0, 1680, 720),
+        die(1, 2280, 720),
+        die(2, 1680, 1320),
+        die(3, 2280, 1320),
+        {.kind = Kind::Label,
+         .name = "Label5",
+         .index = 0,
+         .caption = "Target Score",
+         .left = 9960,
+         .top = 4740,
+         .width = 1950,
+         .height = 360,
+         .font = kArial1575,
+         .fore = kTurnBlue,
+         .align = Align::Center,
+         .autoSize = true,
+         .visible = false},
+        playerName(1, "Blue", 9360, 5640, 1080),
+        playerName(2, "Red", 9360, 6240, 1080),
+        playerName(3, "Green", 9240, 6840, 1200),
+        playerName(4, "Yellow", 9120, 7440, 1320),
+        {.kind = Kind::Label,
+         .name = "Label5",
+         .index = 5,
+         .caption = "5000",
+         .left = 10575,
+         .top = 5100,
+         .width = 720,
+         .height = 360,
+         .font = kArial1575,
+         .fore = kTurnBlue,
+         .align = Align::Center,
+         .autoSize = true,
+         .visible = false},
+        {.kind = Kind::Label,
+         .name = "Label5",
+         .index = 6,
+         .caption = "The computer is playing as red.",
+         .left = 9000,
+         .top = 6960,
+         .width = 2850,
+         .height = 1200,
+         .font = kArial1425,
+         .fore = 0xC0C0C0,
+         .align = Align::Center,
+         .visible = false},
+        scoreBox(1, 5580),
+        scoreBox(2, 6180),
+        scoreBox(3, 6780),
+        scoreBox(4, 7380),
+        // The points are written on the balls, so the balls come first.
+        keyBall(0, 120),
+        keyBall(1, 960),
+        keyBall(2, 1800),
+        keyBall(3, 2640),
+        keyBall(4, 3480),
+        keyBall(5, 4320),
+        keyBall(6, 5160),
+        keyPoints(0, "500", 240, 360),
+        keyPoints(1, "300", 240, 1200),
+        keyPoints(2, "200", 240, 2040),
+        keyPoints(3, "100", 240, 2880),
+        keyPoints(4, "50", 330, 3720),
+        keyPoints(5, "20", 330, 4560),
+        keyPoints(6, "10", 330, 5400),
+        {.kind = Kind::Image,
+         .name = "Image3",
+         .left = 3720,
+         .top = 120,
+         .width = 480,
+         .height = 480,
+         .visible = false},
+        {.kind = Kind::Label,
+         .name = "Label8",
+         .caption = "Kwimbo! Copyright. All rights reserved.",
+         .left = 1200,
+         .top = 2160,
+         .width = 2640,
+         .height = 480,
+         .font = {"Arial", 8.25f, true},
+         .fore = 0x00FFFF,
+         .align = Align::Center,
+         .visible = false},
+        {.kind = Kind::Label,
+         .name = "Label9",
+         .caption = "KWIMBO!",
+         .left = 9435,
+         .top = 0,
+         .width = 2445,
+         .height = 675,
+         .font = {"Tahoma", 27.75f, true},
+         .fore = 0x0000FF,
+         .align = Align::Center,
+         .autoSize = true},
+        {.kind = Kind::Label,
+         .name = "Label10",
+         .caption = "You made an illegal move. You have lost your turn.",
+         .left = 1800,
+         .top = 8460,
+         .width = 7560,
+         .height = 360,
+         .font = kArial12,
+         .fore = kWhite,
+         .align = Align::Center,
+         .visible = false},
+        {.kind = Kind::Label,
+         .name = "Label11",
+         .left = 240,
+         .top = 6120,
+         .width = 1095,
+         .height = 1575,
+         .visible = false},
+        clock(0, 4320),
+        clock(1, 5400),
+        clock(2, 6480),
+        clock(3, 7560),
+        {.kind = Kind::Label,
+         .name = "Label13",
+         .caption = "Seconds Remaining",
+         .left = 2760,
+         .top = 8280,
+         .width = 1560,
+         .height = 600,
+         .font = kArial12,
+         .fore = kTurnBlue,
+         .align = Align::Center,
+         .visible = false},
+        {.kind = Kind::Label,
+         .name = "Label14",
+         .caption = "Cheat Chart",
+         .left = 1320,
+         .top = 1920,
+         .width = 1815,
+         .height = 375,
+         .font = {"Tahoma", 11.25f, true},
+         .fore = kTurnBlue,
+         .back = kBlack,
+         .opaque = true,
+         .border = true,
+         .align = Align::Center},
+        {.kind = Kind::Label,
+         .name = "Label15",
+         .caption = "Blue to Play",
+         .left = 3300,
+         .top = 600,
+         .width = 1380,
+         .height = 285,
+         .font = kArial12,
+         .fore = kTurnBlue,
+         .align = Align::Center,
+         .autoSize = true,
+         .visible = false},
+        timer("Timer1", 2000),
+        timer("Timer2", 250),
+        timer("Timer3", 250),
+        timer("Timer4", 250),
+        timer("Timer5", 1000),
+        timer("Timer6", 1000),
+        timer("Timer7", 1000),
+        timer("Timer8", 250),
+        timer("Timer9", 200),
+        timer("Timer10", 2000),
+        timer("Timer11", 2000),
+    };
+}
+
+// The value key's balls, highest band first, beside the points of Label7(0..6).
+constexpr std::array<const char *, 7> kBallPictures{
+    "Balls\\reball.bmp", "Balls\\maball.bmp", "Balls\\grball.bmp", "Balls\\blball.bmp",
+    "Balls\\yeball.bmp", "Balls\\cyball.bmp", "Balls\\coball.bmp"};
+
+} // namespace
 
 kwi1::kwi1(App &a)
-    : GameForm(a, "kwi1", {.style = forms::WindowStyle::NoTitle, .clientWidth = 11970, .clientHeight = 8970, .back = 0xC00000}, {})
+    : GameForm(a, "kwi1",
+               {.style = forms::WindowStyle::NoTitle,
+                .clientWidth = 11970,
+                .clientHeight = 8970,
+                .back = 0xC00000,
+                .caption = "",
+                .icon = "Images\\icon_board.png"},
+               design())
 {
+    Timer1.onTimer([this] { Timer1_Timer(); });
+    Timer2.onTimer([this] { Timer2_Timer(); });
+    Timer3.onTimer([this] { Timer3_Timer(); });
+    Timer4.onTimer([this] { Timer4_Timer(); });
+    Timer5.onTimer([this] { Timer5_Timer(); });
+    Timer6.onTimer([this] { Timer6_Timer(); });
+    Timer7.onTimer([this] { Timer7_Timer(); });
+    Timer8.onTimer([this] { Timer8_Timer(); });
+    Timer9.onTimer([this] { Timer9_Timer(); });
+    Timer10.onTimer([this] { Timer10_Timer(); });
+    Timer11.onTimer([this] { Timer11_Timer(); });
+}
+
+void kwi1::Form_Load()
+{
+    m.centreForm(*this);
+    setBackColor(0xD78731);
+    try {
+        setPicture("Images\\kwimbo3.bmp");
+    } catch (const GameError &) {
+        // Without the board picture the numbers still stand on the plain background.
+    }
+    applyLanguageLayout();
+    textshow();
+
+    if (m.restoringGame == 1) {
+        turnCounter = m.savedTurn;
+        Timer1->setInterval(1);
+        Timer1->setTimerEnabled(true);
+    } else {
+        turnCounter = -1;
+    }
+
+    coveredList.fill(0);
+    coveredNext = 1;
+    if (m.restoringGame == 1) {
+        for (int16_t n = 1; n <= 100; ++n) {
+            if (m.board[static_cast<size_t>(n)] > 0) {
+                coveredList[static_cast<size_t>(coveredNext - 1)] = n;
+                ++coveredNext;
+            }
+        }
+    }
+
+    if (m.timeAllowed != 0) {
+        const int players = std::min<int>(m.numPlayers, 4);
+        for (int i = 0; i < players; ++i) {
+            Label12[i].setCaption(std::to_string(m.timeAllowed));
+            Label12[i].setVisible(true);
+        }
+        Label13->setVisible(true);
+    }
+
+    timer3Step = 0;
+    gameOver = 0;
+    playerScore1 = playerScore2 = playerScore3 = playerScore4 = 0;
+    algCount1 = algCount2 = algCount3 = 0;
+
+    for (int i = 1; i <= 100; ++i) {
+        Label1.load(i).setCaption(std::to_string(i));
+        Image1.load(i);
+    }
+    // The marker blinks over the newest counter, so it stands above all of them.
+    Image3->zOrder(0);
+
+    for (int i = 0; i < 7; ++i)
+        setPictureOrNone(Image2[i], kBallPictures[static_cast<size_t>(i)]);
+
+    colourprimes();
+    positionnumbers();
+}
+
+void kwi1::applyLanguageLayout()
+{
+    const kwi1Layout::Fix *fix = kwi1Layout::fixFor(m.langIndex);
+    if (!fix) return;
+    auto set = [](float value, auto &&apply) {
+        if (value != kwi1Layout::kKeep) apply(value);
+    };
+    set(fix->label2Left, [&](float v) { Label2->setLeft(v); });
+    set(fix->label14Left, [&](float v) { Label14->setLeft(v); });
+    set(fix->label14Width, [&](float v) { Label14->setWidth(v); });
+    set(fix->label14FontSize, [&](float v) { Label14->setFontSize(v); });
+    set(fix->dice02Left, [&](float v) {
+        Label4[0].setLeft(v);
+        Label4[2].setLeft(v);
+    });
+    set(fix->dice13Left, [&](float v) {
+        Label4[1].setLeft(v);
+        Label4[3].setLeft(v);
+    });
+    set(fix->label10FontSize, [&](float v) { Label10->setFontSize(v); });
+    set(fix->throwFontSize, [&](float v) { Label3[2].setFontSize(v); });
+    set(fix->throwLeft,
+        [&](float v) { Label3[2].setLeft(v == kwi1Layout::kAsCheatChart ? Label14->left() : v); });
+    set(fix->throwWidth,
+        [&](float v) { Label3[2].setWidth(v == kwi1Layout::kAsCheatChart ? Label14->width() : v); });
+    set(fix->label13Left, [&](float v) { Label13->setLeft(v); });
+    set(fix->label13Width, [&](float v) { Label13->setWidth(v); });
+}
+
+void kwi1::textshow()
+{
+    const int l = m.langIndex;
+    Label3[0].setCaption(m.exitText);
+    Label3[1].setCaption(m.uiText(l, 30));
+    Label3[2].setCaption(m.uiText(l, 24));
+    Label14->setCaption(m.uiText(l, 25));
+    Label10->setCaption(m.uiText(l, 28));
+    Label13->setCaption(m.uiText(l, 27));
+    Label5[1].setCaption(m.blueText);
+    Label5[2].setCaption(m.redText);
+    Label5[3].setCaption(m.greenText);
+    Label5[4].setCaption(m.yellowText);
+    switch (l) {
+    case 0:
+    case 2:
+    case 5:
+    case 6:
+        Label2->setCaption(m.blueText + " " + m.uiText(l, 26));
+        break;
+    case 1:
+    case 3:
+    case 4:
+        Label2->setCaption(m.uiText(l, 26) + " " + m.blueText);
+        break;
+    default:
+        break;
+    }
+}
+
+void kwi1::colourprimes()
+{
+    for (int n : BoardGeometry::kSpecialNumbers)
+        Label1[n].setForeColor(0x000000);
+}
+
+void kwi1::positionnumbers()
+{
+    hexSize = BoardGeometry::kHexSize;
+    hexStepX = hexSize * std::numbers::sqrt3 / 2;
+    hexStepY = hexSize * 1.5;
+    forms::Label &first = Label1[1];
+    boardLeft = 480 - first.width() * 0.5;
+    boardTop = 7665 - first.height() * 0.4;
+
+    for (int n = 1; n <= 99; ++n) {
+        forms::Label &l = Label1[n];
+        l.setLeft(static_cast<float>(boardLeft + BoardGeometry::column(n) * hexStepX));
+        l.setTop(static_cast<float>(boardTop - BoardGeometry::row(n) * hexStepY));
+    }
+    forms::Label &last = Label1[100];
+    last.setAutoSize(true);
+    const double widen = (static_cast<double>(last.width()) - first.width()) / 2;
+    last.setLeft(static_cast<float>(boardLeft + 27 * hexStepX - widen));
+    last.setTop(static_cast<float>(boardTop - 9 * hexStepY));
+
+    for (int n = 1; n <= 100; ++n) {
+        forms::Label &l = Label1[n];
+        l.setVisible(true);
+        forms::Image &counter = Image1[n];
+        counter.setLeft(l.left() - 3 * 15);
+        counter.setTop(l.top() - 6 * 15);
+    }
+    // The counter of 100 keeps to its hexagon, not to the widened label.
+    Image1[100].setLeft(static_cast<float>(last.left() + widen - 3 * 15 + 15));
+
+    if (m.restoringGame == 1) previousposition();
+}
+
+void kwi1::previousposition()
+{
+    for (int n = 1; n <= 100; ++n) {
+        const int16_t owner = m.board[static_cast<size_t>(n)];
+        if (owner <= 0) continue;
+        Label1[n].setVisible(false);
+        const bool special = Label1[n].foreColor() == 0x000000;
+        forms::Image &counter = Image1[n];
+        counter.setPicture(Bands::counterPicture(n, owner, special));
+        counter.setVisible(true);
+    }
+    for (int i = 1; i <= 4; ++i)
+        Label6[i].setCaption(std::to_string(m.savedScores[static_cast<size_t>(i)]));
+    playerScore1 = m.savedScores[1];
+    playerScore2 = m.savedScores[2];
+    playerScore3 = m.savedScores[3];
+    playerScore4 = m.savedScores[4];
+    for (int i = 0; i <= 3; ++i) {
+        const int16_t secs = m.savedClocks[static_cast<size_t>(i + 1)];
+        Label12[i].setCaption(std::to_string(secs));
+        if (secs < 1) Label6[i + 1].setEnabled(false);
+    }
+}
+
+int16_t kwi1::checkkwimbo(int16_t n)
+{
+    Triangle::Labels labels;
+    for (int k = 1; k <= 100; ++k) {
+        const forms::Label &l = Label1[k];
+        const auto i = static_cast<size_t>(k);
+        labels.left[i] = l.left();
+        labels.top[i] = l.top();
+        labels.visible[i] = l.visible();
+        labels.black[i] = l.foreColor() == 0x000000;
+    }
+    labels.hexStepX = hexStepX;
+    labels.hexStepY = hexStepY;
+    return Triangle::checkkwimbo(n, labels);
+}
+
+void kwi1::setPictureOrNone(forms::Image &image, const char *gameName)
+{
+    try {
+        image.setPicture(gameName);
+    } catch (const GameError &) {
+        // A missing ball leaves its place in the value key empty; the load goes on.
+    }
 }
 
 } // namespace kw

@@ -43,9 +43,13 @@ Form::Form(Services &services, std::string name, FormDesign window, std::vector<
 
 Form::~Form()
 {
-    if (win_) {
-        win_->detach();
-        delete win_.data();
+    // Windows still waiting to be freed go now: their controls must not outlive the services.
+    pending_.push_back(win_);
+    for (auto &w : pending_) {
+        if (w) {
+            w->detach();
+            delete w.data();
+        }
     }
 }
 
@@ -263,7 +267,7 @@ void Form::unloadElement(Slot &s, int index)
     Control *c = it->second;
     s.elements.erase(it);
     if (auto *t = dynamic_cast<Timer *>(c))
-        t->stop();
+        t->release();
     if (c->widget()) {
         c->widget()->hide();
         c->widget()->deleteLater();
@@ -285,7 +289,7 @@ void Form::unload()
     loaded_ = false;
     for (auto &c : win_->controls) {
         if (auto *t = dynamic_cast<Timer *>(c.get()))
-            t->stop();
+            t->release();
     }
     for (auto &[name, s] : slots_)
         s->elements.clear();
@@ -294,6 +298,8 @@ void Form::unload()
     w->detach();
     w->hide();
     w->deleteLater();
+    std::erase_if(pending_, [](const QPointer<FormWindow> &p) { return p.isNull(); });
+    pending_.push_back(w);
 }
 
 void Form::show()

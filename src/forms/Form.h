@@ -120,6 +120,7 @@ class Form
     std::vector<Design> design_;
     std::map<std::string, std::unique_ptr<Slot>> slots_;
     QPointer<FormWindow> win_;
+    std::vector<QPointer<FormWindow>> pending_; // unloaded, freed after the current event
     bool loaded_ = false;
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     uint32_t back_ = 0;

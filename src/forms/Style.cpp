@@ -33,6 +33,10 @@ QFont makeFont(const FontSpec &spec)
     QFont f(family);
     f.setPixelSize(std::max(1, qRound(spec.size * 96.0f / 72.0f)));
     f.setBold(spec.bold);
+    // Wine's Tahoma Bold runs a tenth wider than the face the layouts were measured in;
+    // narrowed, "KWIMBO!" fills its auto-sized box as designed.
+    if (family == "Tahoma" && spec.bold)
+        f.setStretch(90);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }

@@ -18,10 +18,14 @@ Timer::Timer(Form &form, Slot &slot, const Design &d, Control *container)
     restart();
 }
 
-Timer::~Timer() { timer_->stop(); }
+Timer::~Timer() = default;
+
+void Timer::release() { timer_.reset(); }
 
 void Timer::restart()
 {
+    if (!timer_)
+        return;
     if (enabled_ && interval_ > 0)
         timer_->start(interval_);
     else
@@ -42,12 +46,13 @@ void Timer::setTimerEnabled(bool on)
     restart();
 }
 
-bool Timer::running() const { return timer_->running(); }
+bool Timer::running() const { return timer_ && timer_->running(); }
 
 void Timer::stop()
 {
     enabled_ = false;
-    timer_->stop();
+    if (timer_)
+        timer_->stop();
 }
 
 } // namespace kw::forms

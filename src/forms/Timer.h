@@ -22,6 +22,8 @@ class Timer : public Control
     bool timerEnabled() const { return enabled_; }
     bool running() const;
     void stop();
+    // Gives the countdown back to the scheduler; the timer never ticks again.
+    void release();
 
   private:
     void restart();
