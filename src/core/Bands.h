@@ -29,13 +29,13 @@ class Bands
     };
 
     static constexpr std::array<Band, 7> kBands{{
-        {1, 15, 10, "co", "Orange", {246, 142, 40}},
-        {16, 28, 20, "cy", "Turquoise", {38, 198, 186}},
-        {29, 45, 50, "ye", "Yellow", {244, 214, 52}},
-        {46, 64, 100, "bl", "Blue", {28, 52, 150}}, // darker than the board background 49,135,215
-        {65, 79, 200, "gr", "Green", {64, 170, 70}},
-        {80, 90, 300, "ma", "Purple", {142, 72, 172}},
-        {91, 100, 500, "re", "Red", {214, 42, 48}},
+        {1, 15, 10, "co", "Orange", {226, 112, 18}},
+        {16, 28, 20, "cy", "Turquoise", {0, 152, 148}},
+        {29, 45, 50, "ye", "Yellow", {214, 164, 0}},
+        {46, 64, 100, "bl", "Blue", {44, 70, 182}}, // darker than the board background 49,135,215
+        {65, 79, 200, "gr", "Green", {46, 146, 58}},
+        {80, 90, 300, "ma", "Purple", {128, 60, 164}},
+        {91, 100, 500, "re", "Red", {196, 34, 44}},
     }};
 
     struct Player
