@@ -32,7 +32,7 @@ class Bands
         {1, 15, 10, "co", "Orange", {226, 112, 18}},
         {16, 28, 20, "cy", "Turquoise", {0, 152, 148}},
         {29, 45, 50, "ye", "Yellow", {214, 164, 0}},
-        {46, 64, 100, "bl", "Blue", {44, 70, 182}}, // darker than the board background 49,135,215
+        {46, 64, 100, "bl", "Blue", {30, 50, 162}}, // darker than the board background 49,135,215
         {65, 79, 200, "gr", "Green", {46, 146, 58}},
         {80, 90, 300, "ma", "Purple", {128, 60, 164}},
         {91, 100, 500, "re", "Red", {196, 34, 44}},
