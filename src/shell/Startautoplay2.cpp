@@ -1,10 +1,231 @@
 #include "shell/Startautoplay2.h"
 
+#include "app/App.h"
+
+#include <array>
+
 namespace kw {
+namespace {
+
+using forms::Align;
+using forms::Design;
+using forms::Kind;
+
+constexpr uint32_t kBlack = 0x000000, kYellow = 0x00FFFF, kRed = 0x0000FF, kOrange = 0x0080FF,
+                   kDarkBlue = 0xC00000;
+
+// clang-format off
+Design button(const char *name, int index, const char *caption, float l, float t, float w, float h,
+              forms::FontSpec font)
+{
+    return {.kind = Kind::Label, .name = name, .index = index, .caption = caption, .left = l, .top = t, .width = w,
+            .height = h, .font = std::move(font), .fore = kYellow, .back = kBlack, .opaque = true, .border = true,
+            .align = Align::Center};
+}
+
+Design level(int index, const char *caption, float top, int value)
+{
+    return {.kind = Kind::OptionButton, .name = "Option1", .index = index, .caption = caption, .left = 360,
+            .top = top, .width = 2535, .height = 375, .font = {"Arial", 15.75f, true}, .fore = kYellow,
+            .back = kDarkBlue, .value = value};
+}
+
+std::vector<Design> design()
+{
+    const forms::FontSpec play{"Tahoma", 15.75f, true};
+    return {
+        {.kind = Kind::Label, .name = "Label4", .caption = "KWIMBO!", .left = 120, .top = 0, .width = 5355,
+         .height = 1215, .font = {"Tahoma", 48, true}, .fore = kRed, .align = Align::Center},
+        {.kind = Kind::Label, .name = "Label6", .index = 0, .caption = "\u2122", .left = 4920, .top = 225,
+         .width = 255, .height = 165, .font = {"Tahoma", 6.75f, true}, .fore = kBlack, .align = Align::Center,
+         .autoSize = true},
+        {.kind = Kind::Label, .name = "Label2", .caption = "Set Level for the computer", .left = 120, .top = 1320,
+         .width = 3120, .height = 1680, .font = {"Arial", 20.25f, true}, .fore = kOrange, .align = Align::Center},
+        {.kind = Kind::Image, .name = "Image2", .left = 3600, .top = 1440, .width = 1500, .height = 2085},
+        level(0, "Level 1 - Easy", 2520, 0),
+        level(1, "Level 2", 3240, 0),
+        level(2, "Level 3 - Hard", 3960, 1),
+        button("Label1", -1, "Play solo", 150, 4980, 2535, 855, play),
+        button("Label7", -1, "Play against the computer", 2880, 4980, 2535, 855, play),
+        {.kind = Kind::Label, .name = "Label5", .left = 480, .top = 6120, .width = 3375, .height = 495,
+         .font = {"Arial", 8.25f, false}, .fore = kYellow, .align = Align::Center},
+        button("Label3", 0, "Exit", 4080, 6120, 1335, 375, {"Arial", 12.75f, true}),
+    };
+}
+// clang-format on
+
+// The layout of languages 1..6 (French, German, Spanish, Italian, Dutch, Welsh); `keep`
+// leaves the design value. The options' rows run option by option.
+enum class Prop { FontSize, Left, Top, Width, Height };
+constexpr float keep = 0;
+
+struct LayoutFix
+{
+    const char *name;
+    int index;
+    Prop prop;
+    std::array<float, 6> value;
+};
+
+const LayoutFix kLayout[] = {
+    {"Option1", 0, Prop::FontSize, {14, 14, keep, 14, 12, 16}},
+    {"Option1", 0, Prop::Left, {keep, 240, keep, 240, 240, 240}},
+    {"Option1", 0, Prop::Width, {2775, 3000, keep, 3000, 3000, 3000}},
+    {"Option1", 1, Prop::FontSize, {14, 14, keep, 14, 12, 16}},
+    {"Option1", 1, Prop::Left, {keep, 240, keep, 240, 240, 240}},
+    {"Option1", 1, Prop::Width, {2775, 3000, keep, 3000, 3000, 3000}},
+    {"Option1", 2, Prop::FontSize, {14, 14, keep, 14, 12, 16}},
+    {"Option1", 2, Prop::Left, {keep, 240, keep, 240, 240, 240}},
+    {"Option1", 2, Prop::Width, {2775, 3000, keep, 3000, 3000, 3000}},
+    {"Option1", 0, Prop::Top, {3000, 3000, 3000, keep, 3000, 3000}},
+    {"Option1", 1, Prop::Top, {3480, 3480, 3480, keep, 3480, 3480}},
+    {"Label1", -1, Prop::Top, {keep, 4560, keep, keep, 4560, 4560}},
+    {"Label7", -1, Prop::Top, {keep, 4560, keep, keep, 4560, 4560}},
+    {"Label1", -1, Prop::Height, {keep, 1275, keep, keep, 1275, 1275}},
+    {"Label7", -1, Prop::Height, {keep, 1275, keep, keep, 1275, 1275}},
+    {"Label2", -1, Prop::Width, {keep, keep, keep, keep, 3240, keep}},
+};
+
+void apply(forms::Control &c, Prop p, float v)
+{
+    switch (p) {
+    case Prop::FontSize:
+        c.setFontSize(v);
+        break;
+    case Prop::Left:
+        c.setLeft(v);
+        break;
+    case Prop::Top:
+        c.setTop(v);
+        break;
+    case Prop::Width:
+        c.setWidth(v);
+        break;
+    case Prop::Height:
+        c.setHeight(v);
+        break;
+    }
+}
+
+// "Play against the computer" is held here for French, German, Spanish and Italian; the
+// other languages (nullptr) keep the table row.
+const std::array<const char *, 7> kAgainstComputer = {
+    nullptr,
+    "Joue contre l\u2019ordinateur",
+    "Gegen den Computer spielen",
+    "Jugar contra el ordenador",
+    "Gioca contro il computer",
+    nullptr,
+    nullptr,
+};
+
+// Blanks between the board's note and the level's name, by language; Spanish has its own
+// count for "Level 2".
+struct NoteBlanks
+{
+    int usual;
+    int level2;
+};
+const std::array<NoteBlanks, 7> kNoteBlanks = {{{10, 10}, {1, 1}, {1, 1}, {22, 1}, {3, 3}, {1, 1}, {14, 14}}};
+
+} // namespace
 
 Startautoplay2::Startautoplay2(App &a)
-    : GameForm(a, "Startautoplay2", {.style = forms::WindowStyle::Dialog, .clientWidth = 5580, .clientHeight = 6570, .back = 0xC00000}, {})
+    : GameForm(a, "Startautoplay2",
+               {.style = forms::WindowStyle::Dialog,
+                .clientWidth = 5580,
+                .clientHeight = 6570,
+                .back = kDarkBlue,
+                .icon = "Images\\icon_small.png"},
+               design())
 {
+    Label1.onClick([this] { Label1_Click(); });
+    Label7.onClick([this] { Label7_Click(); });
+    Label3.onClick([this](int i) { Label3_Click(i); });
+    Option1.onClick([this](int i) { Option1_Click(i); });
+}
+
+void Startautoplay2::Form_Load()
+{
+    try {
+        m.computerLevel = 0;
+        centreOnScreen();
+        applyLanguageLayout();
+        textshow();
+        if (m.langIndex >= 1 && m.langIndex <= 4)
+            Label7->setCaption(kAgainstComputer[static_cast<size_t>(m.langIndex)]);
+        Image2->setPicture("Images\\logo2.jpg");
+    } catch (const std::exception &) {
+        m.centreForm(*this);
+    }
+}
+
+void Startautoplay2::applyLanguageLayout()
+{
+    if (m.langIndex < 1 || m.langIndex > 6) return;
+    for (const LayoutFix &fix : kLayout) {
+        const float v = fix.value[static_cast<size_t>(m.langIndex - 1)];
+        if (v != keep) apply(control(fix.name, fix.index), fix.prop, v);
+    }
+}
+
+void Startautoplay2::textshow()
+{
+    const int l = m.langIndex;
+    Label2->setCaption(m.uiText(l, 16));
+    Option1[0].setCaption(m.uiText(l, 17));
+    Option1[1].setCaption(m.uiText(l, 18));
+    Option1[2].setCaption(m.uiText(l, 19));
+    Label1->setCaption(m.uiText(l, 20));
+    Label7->setCaption(m.uiText(l, 21));
+    Label5->setCaption(m.footerText);
+    Label3[0].setCaption(m.exitText);
+}
+
+void Startautoplay2::Label1_Click()
+{
+    m.numPlayers = 1;
+    m.computerLevel = 0;
+    // The board loaded for one player by the set-up screen.
+    app.kwi1.show();
+    unload();
+    playSound("click");
+}
+
+void Startautoplay2::Label7_Click()
+{
+    app.kwi1.unload();
+    m.numPlayers = 2;
+    m.computerLevel = 1;
+    const int l = m.langIndex;
+    for (int i = 0; i <= 2; ++i) {
+        if (!Option1[i].value()) continue;
+        m.computerLevel = static_cast<int16_t>(i + 1);
+        if (l >= 0 && l <= 6) {
+            const NoteBlanks &b = kNoteBlanks[static_cast<size_t>(l)];
+            const std::string blanks(static_cast<size_t>(i == 1 ? b.level2 : b.usual), ' ');
+            // First touch of the board: its load step sees two players and the level.
+            app.kwi1.Label5[6].setCaption(m.uiText(l, 29) + blanks + Option1[i].caption());
+        }
+    }
+    app.kwi1.Label5[2].setVisible(true);
+    app.kwi1.Label5[6].setVisible(true);
+    app.kwi1.Label6[2].setVisible(true);
+    app.kwi1.show();
+    unload();
+    playSound("click");
+}
+
+void Startautoplay2::Label3_Click(int index)
+{
+    if (index != 0) return;
+    app.Startplay2.show();
+    unload();
+}
+
+void Startautoplay2::Option1_Click(int /*index*/)
+{
+    playSound("tink");
 }
 
 } // namespace kw
