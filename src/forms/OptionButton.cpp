@@ -5,10 +5,23 @@
 #include <QRadioButton>
 
 namespace kw::forms {
+namespace {
+
+// The whole box takes the click, not only its indicator and caption.
+class WholeRadioButton : public QRadioButton
+{
+  public:
+    using QRadioButton::QRadioButton;
+
+  protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
+
+} // namespace
 
 void OptionButton::createWidget(QWidget *parent)
 {
-    auto *w = new QRadioButton(parent);
+    auto *w = new WholeRadioButton(parent);
     w->setAutoExclusive(false);
     w->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(w, &QRadioButton::clicked, [this](bool) { select(true); });
@@ -54,8 +67,10 @@ void OptionButton::applyStyle()
     w->setText(QString::fromStdString(caption_));
     w->setFont(qfont());
     w->setAutoFillBackground(true);
+    w->setBackgroundRole(QPalette::Window);
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, toQColor(back_));
+    pal.setColor(QPalette::Button, toQColor(back_));
     pal.setColor(QPalette::WindowText, toQColor(fore_));
     pal.setColor(QPalette::ButtonText, toQColor(fore_));
     w->setPalette(pal);
