@@ -29,6 +29,7 @@ class Painted : public QWidget
     {
         QPainter p(this);
         p.fillRect(rect(), Qt::gray);
+        p.drawText(rect(), Qt::AlignCenter, "Hello"); // a window shows some text
         painted = true;
     }
 };

@@ -1,5 +1,6 @@
 #include "forms/Form.h"
 
+#include "forms/BmpReader.h"
 #include "forms/CheckBox.h"
 #include "forms/CommandButton.h"
 #include "forms/Frame.h"
@@ -15,11 +16,13 @@
 #include "services/Services.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <cstdio>
 
 namespace kw::forms {
@@ -146,11 +149,17 @@ void Form::load()
     }
     win_->setWindowTitle(QString::fromStdString(caption_));
     if (window_.icon) {
-        try {
-            win_->setWindowIcon(QIcon(QPixmap::fromImage(readPicture(window_.icon))));
-        } catch (const GameError &) {
-            // A window without its icon is still a window.
-        }
+        // The icon is decoded once the window is up, so it never delays the first paint.
+        QPointer<FormWindow> w = win_;
+        const std::string icon = window_.icon;
+        QTimer::singleShot(0, win_, [this, w, icon] {
+            try {
+                if (w)
+                    w->setWindowIcon(QIcon(QPixmap::fromImage(readPicture(icon))));
+            } catch (const GameError &) {
+                // A window without its icon is still a window.
+            }
+        });
     }
     applyWindowGeometry();
 
@@ -216,6 +225,8 @@ Control *Form::create(const Design &d, Slot &s)
         raw->createWidget(raw->parentWidget());
         QWidget *w = raw->widget();
         w->setProperty("kwWindowed", raw->windowed());
+        if (raw->windowed())
+            win_->windowedChildren[w->parentWidget()].emplace_back(w);
         w->setObjectName(QString::fromStdString(d.index < 0 ? s.name : s.name + "(" + std::to_string(d.index) + ")"));
         w->setEnabled(raw->enabled());
         raw->applyGeometry();
@@ -229,11 +240,13 @@ Control *Form::create(const Design &d, Slot &s)
 
 void Form::restackWindowed(QWidget *parent)
 {
-    if (!parent)
+    if (!parent || !win_)
         return;
-    for (QObject *o : parent->children()) {
-        auto *w = qobject_cast<QWidget *>(o);
-        if (w && w->property("kwWindowed").toBool())
+    auto it = win_->windowedChildren.find(parent);
+    if (it == win_->windowedChildren.end())
+        return;
+    for (const auto &w : it->second) {
+        if (w)
             w->raise();
     }
 }
@@ -422,7 +435,14 @@ QImage Form::readPicture(const std::string &gameName) const
     auto it = cache.constFind(path);
     if (it != cache.constEnd())
         return *it;
-    QImage img(path);
+    QImage img;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        img = decodeSimpleBmp(bytes);
+        if (img.isNull())
+            img.loadFromData(bytes);
+    }
     if (img.isNull())
         throw GameError("Cannot load picture: " + gameName);
     cache.insert(path, img);

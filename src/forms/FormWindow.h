@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
+#include <map>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -20,6 +22,8 @@ class FormWindow : public QWidget
     QWidget *client() const { return client_; }
     std::vector<std::unique_ptr<Control>> controls;
     std::vector<std::unique_ptr<Control>> unloaded;
+    // The windowed controls of each container, in design order, which stay above the drawn ones.
+    std::map<QWidget *, std::vector<QPointer<QWidget>>> windowedChildren;
     // Detached from its form by an unload: no event reaches the form any more.
     void detach();
 

@@ -58,7 +58,10 @@ void Label::paint(QPainter &p)
     p.setFont(qfont());
     const QRect tr = r.adjusted(inset(), inset(), -inset(), -inset());
     const QString text = QString::fromStdString(caption_);
-    const int flags = textFlags(align_, !autoSize_ || wordWrap_);
+    // Text that fits on one line skips the line-breaking layout.
+    const bool wrap = (!autoSize_ || wordWrap_) &&
+                      (text.contains('\n') || QFontMetrics(p.font()).horizontalAdvance(text) > tr.width());
+    const int flags = textFlags(align_, wrap);
     if (!enabled_) {
         p.setPen(QColor(255, 255, 255));
         p.drawText(tr.translated(1, 1), flags, text);

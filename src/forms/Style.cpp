@@ -14,10 +14,9 @@ void registerApplicationFonts()
     if (registered)
         return;
     registered = true;
-    for (const char *path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-        if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0)
-            tahomaAvailable = true;
-    }
+    // Every Tahoma text of the game is bold, so the bold face is the only one registered.
+    const char *path = "/usr/share/wine/fonts/tahomabd.ttf";
+    tahomaAvailable = QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0;
 }
 
 QFont makeFont(const FontSpec &spec)
