@@ -2,7 +2,7 @@
 // game, and a restored game with a half-covered board. Budget: median at most 30 ms.
 
 #include "app/App.h"
-#include "services/VirtualScheduler.h"
+#include "FakeServices.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -17,18 +17,10 @@ namespace {
 
 constexpr double kBudgetMs = 30.0;
 
-// Fake services as the tests use them, around the built data tree.
 struct Rig
 {
-    kw::VirtualScheduler scheduler;
-    kw::RecordingSound sound;
-    kw::FixedClock clock{3600};
-    kw::Random random{clock, 12345};
-    kw::FixedScreen screen;
-    QTemporaryDir userDir;
-    kw::Paths paths{KW_BUILD_DATA_DIR, userDir.path().toStdString()};
-    kw::Services services{scheduler, sound, random, clock, screen, paths};
-    kw::App app{services};
+    kw::bench::FakeServices fake;
+    kw::App app{fake.services};
 
     Rig()
     {

@@ -1,7 +1,7 @@
 // Building the multiplication chart: its load step with the 291 cells, offscreen.
 
 #include "app/App.h"
-#include "services/VirtualScheduler.h"
+#include "FakeServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,24 +15,11 @@
 
 namespace {
 
-// The services of a run without a real clock, sound or screen.
-struct FakeServices
-{
-    kw::VirtualScheduler scheduler;
-    kw::RecordingSound sound;
-    kw::FixedClock clock{3600};
-    kw::Random random{clock, 12345};
-    kw::FixedScreen screen;
-    QTemporaryDir userDir;
-    kw::Paths paths{KW_BUILD_DATA_DIR, userDir.path().toStdString()};
-    kw::Services services{scheduler, sound, random, clock, screen, paths};
-};
-
 std::vector<double> buildMillis;
 
 void BM_BuildChart(benchmark::State &state)
 {
-    FakeServices fake;
+    kw::bench::FakeServices fake;
     kw::App app(fake.services);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();

@@ -94,10 +94,8 @@ Run measure(const char *self, const char *mode)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 1 && std::strcmp(argv[1], "--game") == 0)
-        return child(true, argc, argv);
-    if (argc > 1 && std::strcmp(argv[1], "--plain") == 0)
-        return child(false, argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--game") == 0) return child(true, argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--plain") == 0) return child(false, argc, argv);
 
     QCoreApplication core(argc, argv);
     std::vector<double> game, plain;
@@ -113,9 +111,9 @@ int main(int argc, char **argv)
     std::sort(game.begin(), game.end());
     std::sort(plain.begin(), plain.end());
     const double g = game[game.size() / 2], p = plain[plain.size() / 2];
-    std::printf("start-up to first paint: game %.1f ms, plain Qt window %.1f ms, ratio %.2f (limit 1.30)\n", g / 1000,
-                p / 1000, g / p);
-    std::printf("peak memory: game %ld kB, plain Qt window %ld kB, ratio %.2f (limit 1.30)\n", gameKb, plainKb,
-                static_cast<double>(gameKb) / static_cast<double>(plainKb));
+    std::printf("start-up to first paint: game %.1f ms, plain Qt window %.1f ms, ratio %.2f (limit 1.30)\n",
+                g / 1000, p / 1000, g / p);
+    std::printf("peak memory: game %ld kB, plain Qt window %ld kB, ratio %.2f (limit 1.30)\n", gameKb,
+                plainKb, static_cast<double>(gameKb) / static_cast<double>(plainKb));
     return 0;
 }

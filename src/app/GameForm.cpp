@@ -11,8 +11,7 @@ GameForm::GameForm(App &a, std::string name, forms::FormDesign window, std::vect
 
 void GameForm::playSound(const char *wavName)
 {
-    if (m.soundOn == 1)
-        m.playWav(std::string("wav\\") + wavName + ".wav", 0);
+    if (m.soundOn == 1) m.playWav(std::string("wav\\") + wavName + ".wav", 0);
 }
 
 void GameForm::centreOnScreen()

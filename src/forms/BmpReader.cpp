@@ -6,8 +6,14 @@
 namespace kw::forms {
 namespace {
 
-uint32_t u32(const uchar *p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
-uint16_t u16(const uchar *p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t u32(const uchar *p)
+{
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+uint16_t u16(const uchar *p)
+{
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 
 } // namespace
 
@@ -15,12 +21,10 @@ QImage decodeSimpleBmp(const QByteArray &file)
 {
     const auto *d = reinterpret_cast<const uchar *>(file.constData());
     const qsizetype size = file.size();
-    if (size < 54 || d[0] != 'B' || d[1] != 'M')
-        return {};
+    if (size < 54 || d[0] != 'B' || d[1] != 'M') return {};
     const uint32_t offset = u32(d + 10);
     const uint32_t headerSize = u32(d + 14);
-    if (headerSize < 40)
-        return {};
+    if (headerSize < 40) return {};
     const int32_t width = static_cast<int32_t>(u32(d + 18));
     const int32_t rawHeight = static_cast<int32_t>(u32(d + 22));
     const uint16_t planes = u16(d + 26), bits = u16(d + 28);
@@ -31,11 +35,9 @@ QImage decodeSimpleBmp(const QByteArray &file)
     const bool bottomUp = rawHeight > 0;
     const int height = bottomUp ? rawHeight : -rawHeight;
     const qsizetype stride = ((static_cast<qsizetype>(width) * bits + 31) / 32) * 4;
-    if (offset > static_cast<uint64_t>(size) || stride * height > size - offset)
-        return {};
+    if (offset > static_cast<uint64_t>(size) || stride * height > size - offset) return {};
     QImage img(width, height, QImage::Format_RGB32);
-    if (img.isNull())
-        return {};
+    if (img.isNull()) return {};
     const int step = bits / 8;
     for (int y = 0; y < height; ++y) {
         const uchar *src = d + offset + stride * (bottomUp ? height - 1 - y : y);

@@ -30,15 +30,13 @@ void CheckBox::setValue(int v)
     const bool changed = v != value_;
     value_ = v;
     applyStyle();
-    if (changed)
-        fireClick();
+    if (changed) fireClick();
 }
 
 void CheckBox::applyStyle()
 {
     auto *w = qobject_cast<QCheckBox *>(widget_.data());
-    if (!w)
-        return;
+    if (!w) return;
     w->setText(QString::fromStdString(caption_));
     w->setFont(qfont());
     w->setAutoFillBackground(true);

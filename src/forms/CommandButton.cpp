@@ -14,8 +14,7 @@ void CommandButton::createWidget(QWidget *parent)
 void CommandButton::applyStyle()
 {
     auto *w = qobject_cast<QPushButton *>(widget_.data());
-    if (!w)
-        return;
+    if (!w) return;
     w->setText(QString::fromStdString(caption_));
     w->setFont(qfont());
     QPalette pal = w->palette();

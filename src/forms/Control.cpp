@@ -6,15 +6,18 @@ namespace kw::forms {
 
 Control::Control(Form &form, Slot &slot, const Design &d, Control *container)
     : form_(form), slot_(slot), kind_(d.kind), index_(d.index), container_(container), caption_(d.caption),
-      left_(d.left), top_(d.top), width_(d.width), height_(d.height), font_(d.font), fore_(d.fore), back_(d.back),
-      opaque_(d.opaque), border_(d.border), align_(d.align), autoSize_(d.autoSize), wordWrap_(d.wordWrap),
-      visible_(d.visible), enabled_(d.enabled), design_(d)
+      left_(d.left), top_(d.top), width_(d.width), height_(d.height), font_(d.font), fore_(d.fore),
+      back_(d.back), opaque_(d.opaque), border_(d.border), align_(d.align), autoSize_(d.autoSize),
+      wordWrap_(d.wordWrap), visible_(d.visible), enabled_(d.enabled), design_(d)
 {
 }
 
 Control::~Control() = default;
 
-const std::string &Control::name() const { return slot_.name; }
+const std::string &Control::name() const
+{
+    return slot_.name;
+}
 
 bool Control::windowed() const
 {
@@ -31,8 +34,7 @@ bool Control::windowed() const
 
 QWidget *Control::parentWidget() const
 {
-    if (container_ && container_->widget())
-        return container_->widget();
+    if (container_ && container_->widget()) return container_->widget();
     return form_.clientWidget();
 }
 
@@ -40,14 +42,12 @@ void Control::createWidget(QWidget *) {}
 
 void Control::applyStyle()
 {
-    if (widget_)
-        widget_->update();
+    if (widget_) widget_->update();
 }
 
 void Control::applyGeometry()
 {
-    if (!widget_)
-        return;
+    if (!widget_) return;
     const int x = toPx(left_), y = toPx(top_);
     widget_->setGeometry(x, y, std::max(0, toPx(left_ + width_) - x), std::max(0, toPx(top_ + height_) - y));
 }
@@ -64,8 +64,7 @@ void Control::move(float left, float top, float width, float height)
 void Control::setVisible(bool v)
 {
     visible_ = v;
-    if (widget_)
-        widget_->setVisible(v);
+    if (widget_) widget_->setVisible(v);
 }
 
 void Control::setEnabled(bool v)
@@ -133,22 +132,18 @@ void Control::setFontBold(bool bold)
 
 void Control::zOrder(int position)
 {
-    if (!widget_)
-        return;
+    if (!widget_) return;
     if (position == 0) {
         widget_->raise();
-        if (!windowed())
-            form_.restackWindowed(widget_->parentWidget());
+        if (!windowed()) form_.restackWindowed(widget_->parentWidget());
     } else {
         widget_->lower();
         if (windowed()) {
             // Stay above the drawn controls of the container.
             for (QObject *o : widget_->parentWidget()->children()) {
                 auto *w = qobject_cast<QWidget *>(o);
-                if (!w || w == widget_)
-                    continue;
-                if (!w->property("kwWindowed").toBool())
-                    w->lower();
+                if (!w || w == widget_) continue;
+                if (!w->property("kwWindowed").toBool()) w->lower();
             }
         }
     }
@@ -156,8 +151,7 @@ void Control::zOrder(int position)
 
 void Control::setFocus()
 {
-    if (widget_)
-        widget_->setFocus(Qt::OtherFocusReason);
+    if (widget_) widget_->setFocus(Qt::OtherFocusReason);
 }
 
 Design Control::snapshot() const
@@ -183,8 +177,7 @@ Design Control::snapshot() const
 
 void Control::fireClick()
 {
-    if (!enabled_ || !slot_.click)
-        return;
+    if (!enabled_ || !slot_.click) return;
     const int idx = index_;
     auto handler = slot_.click;
     form_.fire((slot_.name + "_Click").c_str(), [handler, idx] { handler(idx); });

@@ -3,8 +3,8 @@
 #include "forms/BmpReader.h"
 #include "forms/CheckBox.h"
 #include "forms/CommandButton.h"
-#include "forms/Frame.h"
 #include "forms/FormWindow.h"
+#include "forms/Frame.h"
 #include "forms/HScrollBar.h"
 #include "forms/Image.h"
 #include "forms/Label.h"
@@ -105,13 +105,18 @@ float Form::chromeHeight() const
     return 0;
 }
 
-float Form::scaleWidth() const { return width_ - chromeWidth(); }
-float Form::scaleHeight() const { return height_ - chromeHeight(); }
+float Form::scaleWidth() const
+{
+    return width_ - chromeWidth();
+}
+float Form::scaleHeight() const
+{
+    return height_ - chromeHeight();
+}
 
 void Form::load()
 {
-    if (loaded_)
-        return;
+    if (loaded_) return;
     loaded_ = true;
 
     Qt::WindowFlags flags = Qt::Window;
@@ -131,8 +136,7 @@ void Form::load()
         flags |= Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus;
         break;
     }
-    if (window_.topmost)
-        flags |= Qt::WindowStaysOnTopHint;
+    if (window_.topmost) flags |= Qt::WindowStaysOnTopHint;
     win_ = new FormWindow(*this, flags, ownBorder);
     win_->setObjectName(QString::fromStdString(name_));
 
@@ -154,8 +158,7 @@ void Form::load()
         const std::string icon = window_.icon;
         QTimer::singleShot(0, win_, [this, w, icon] {
             try {
-                if (w)
-                    w->setWindowIcon(QIcon(QPixmap::fromImage(readPicture(icon))));
+                if (w) w->setWindowIcon(QIcon(QPixmap::fromImage(readPicture(icon))));
             } catch (const GameError &) {
                 // A window without its icon is still a window.
             }
@@ -167,8 +170,7 @@ void Form::load()
         create(d, slot(d.name));
     restackWindowed(win_->client());
     for (auto &c : win_->controls) {
-        if (c->widget() && c->windowed())
-            restackWindowed(c->widget());
+        if (c->widget() && c->windowed()) restackWindowed(c->widget());
     }
 
     fire("Form_Load", [this] { Form_Load(); });
@@ -180,8 +182,7 @@ Control *Form::create(const Design &d, Slot &s)
     if (d.parent) {
         auto &ps = slot(d.parent);
         auto it = ps.elements.find(d.parentIndex);
-        if (it == ps.elements.end())
-            throw GameError(std::string("Container does not exist: ") + d.parent);
+        if (it == ps.elements.end()) throw GameError(std::string("Container does not exist: ") + d.parent);
         container = it->second;
     }
     std::unique_ptr<Control> c;
@@ -225,9 +226,9 @@ Control *Form::create(const Design &d, Slot &s)
         raw->createWidget(raw->parentWidget());
         QWidget *w = raw->widget();
         w->setProperty("kwWindowed", raw->windowed());
-        if (raw->windowed())
-            win_->windowedChildren[w->parentWidget()].emplace_back(w);
-        w->setObjectName(QString::fromStdString(d.index < 0 ? s.name : s.name + "(" + std::to_string(d.index) + ")"));
+        if (raw->windowed()) win_->windowedChildren[w->parentWidget()].emplace_back(w);
+        w->setObjectName(
+            QString::fromStdString(d.index < 0 ? s.name : s.name + "(" + std::to_string(d.index) + ")"));
         w->setEnabled(raw->enabled());
         raw->applyGeometry();
         raw->applyStyle();
@@ -240,14 +241,11 @@ Control *Form::create(const Design &d, Slot &s)
 
 void Form::restackWindowed(QWidget *parent)
 {
-    if (!parent || !win_)
-        return;
+    if (!parent || !win_) return;
     auto it = win_->windowedChildren.find(parent);
-    if (it == win_->windowedChildren.end())
-        return;
+    if (it == win_->windowedChildren.end()) return;
     for (const auto &w : it->second) {
-        if (w)
-            w->raise();
+        if (w) w->raise();
     }
 }
 
@@ -256,8 +254,7 @@ Control &Form::loadElement(Slot &s, int index)
     ensureLoaded();
     if (s.elements.count(index))
         throw GameError("Object already loaded: " + s.name + "(" + std::to_string(index) + ")");
-    if (s.elements.empty())
-        throw GameError("Control array does not exist: " + s.name);
+    if (s.elements.empty()) throw GameError("Control array does not exist: " + s.name);
     Control &tmpl = *s.elements.begin()->second;
     Design d = tmpl.snapshot();
     d.index = index;
@@ -266,8 +263,7 @@ Control &Form::loadElement(Slot &s, int index)
     c->setCaption(tmpl.caption());
     if (auto *img = dynamic_cast<Image *>(&tmpl); img && img->hasPicture())
         static_cast<Image *>(c)->setPicture(img->picture());
-    if (c->widget() && !c->windowed())
-        restackWindowed(c->widget()->parentWidget());
+    if (c->widget() && !c->windowed()) restackWindowed(c->widget()->parentWidget());
     return *c;
 }
 
@@ -275,12 +271,10 @@ void Form::unloadElement(Slot &s, int index)
 {
     ensureLoaded();
     auto it = s.elements.find(index);
-    if (it == s.elements.end())
-        throw GameError("Control array element does not exist: " + s.name);
+    if (it == s.elements.end()) throw GameError("Control array element does not exist: " + s.name);
     Control *c = it->second;
     s.elements.erase(it);
-    if (auto *t = dynamic_cast<Timer *>(c))
-        t->release();
+    if (auto *t = dynamic_cast<Timer *>(c)) t->release();
     if (c->widget()) {
         c->widget()->hide();
         c->widget()->deleteLater();
@@ -297,12 +291,10 @@ void Form::unloadElement(Slot &s, int index)
 
 void Form::unload()
 {
-    if (!loaded_)
-        return;
+    if (!loaded_) return;
     loaded_ = false;
     for (auto &c : win_->controls) {
-        if (auto *t = dynamic_cast<Timer *>(c.get()))
-            t->release();
+        if (auto *t = dynamic_cast<Timer *>(c.get())) t->release();
     }
     for (auto &[name, s] : slots_)
         s->elements.clear();
@@ -329,16 +321,17 @@ void Form::show()
 
 void Form::hide()
 {
-    if (win_)
-        win_->hide();
+    if (win_) win_->hide();
 }
 
-bool Form::isVisible() const { return loaded_ && win_ && win_->isVisible(); }
+bool Form::isVisible() const
+{
+    return loaded_ && win_ && win_->isVisible();
+}
 
 void Form::applyWindowGeometry()
 {
-    if (!win_)
-        return;
+    if (!win_) return;
     const int x = toPx(left_), y = toPx(top_);
     const int cw = std::max(1, toPx(width_ - chromeWidth()));
     const int ch = std::max(1, toPx(height_ - chromeHeight()));
@@ -399,8 +392,7 @@ void Form::setPicture(const std::string &gameName)
 void Form::clearPicture()
 {
     picture_ = QImage();
-    if (win_)
-        win_->client()->update();
+    if (win_) win_->client()->update();
 }
 
 void Form::setCaption(const std::string &c)
@@ -410,13 +402,18 @@ void Form::setCaption(const std::string &c)
     win_->setWindowTitle(QString::fromStdString(c.empty() ? " " : c));
 }
 
-QWidget *Form::window() const { return win_; }
-QWidget *Form::clientWidget() const { return win_ ? win_->client() : nullptr; }
+QWidget *Form::window() const
+{
+    return win_;
+}
+QWidget *Form::clientWidget() const
+{
+    return win_ ? win_->client() : nullptr;
+}
 
 void Form::windowCloseRequested()
 {
-    if (window_.style == WindowStyle::Sizable)
-        fire("Form_Unload", [this] { closeRequested(); });
+    if (window_.style == WindowStyle::Sizable) fire("Form_Unload", [this] { closeRequested(); });
 }
 
 void Form::fire(const char *event, const std::function<void()> &body)
@@ -433,18 +430,15 @@ QImage Form::readPicture(const std::string &gameName) const
     const QString path = QString::fromStdString(services_.paths.resolve(gameName));
     auto &cache = pictureCache();
     auto it = cache.constFind(path);
-    if (it != cache.constEnd())
-        return *it;
+    if (it != cache.constEnd()) return *it;
     QImage img;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = file.readAll();
         img = decodeSimpleBmp(bytes);
-        if (img.isNull())
-            img.loadFromData(bytes);
+        if (img.isNull()) img.loadFromData(bytes);
     }
-    if (img.isNull())
-        throw GameError("Cannot load picture: " + gameName);
+    if (img.isNull()) throw GameError("Cannot load picture: " + gameName);
     cache.insert(path, img);
     return img;
 }

@@ -48,7 +48,10 @@ class Form
     Services &services() const { return services_; }
 
     void load();
-    void ensureLoaded() { if (!loaded_) load(); }
+    void ensureLoaded()
+    {
+        if (!loaded_) load();
+    }
     // Hides the window at once; its widgets are freed once the current event is over.
     void unload();
     void show();
@@ -139,8 +142,7 @@ template <class T> class Ref
     {
         form_->ensureLoaded();
         auto it = slot_->elements.find(-1);
-        if (it == slot_->elements.end())
-            throw GameError("Control does not exist: " + slot_->name);
+        if (it == slot_->elements.end()) throw GameError("Control does not exist: " + slot_->name);
         return static_cast<T &>(*it->second);
     }
     Slot &slot() const { return *slot_; }
@@ -177,7 +179,8 @@ template <class T> class Array
         form_->ensureLoaded();
         auto it = slot_->elements.find(i);
         if (it == slot_->elements.end())
-            throw GameError("Control array element does not exist: " + slot_->name + "(" + std::to_string(i) + ")");
+            throw GameError("Control array element does not exist: " + slot_->name + "(" + std::to_string(i) +
+                            ")");
         return static_cast<T &>(*it->second);
     }
     bool exists(int i) const

@@ -19,12 +19,10 @@ class ClientArea : public QWidget
   protected:
     void paintEvent(QPaintEvent *) override
     {
-        if (!form_)
-            return;
+        if (!form_) return;
         QPainter p(this);
         p.fillRect(rect(), toQColor(form_->backColor()));
-        if (const QImage *pic = form_->backgroundPicture())
-            p.drawImage(0, 0, *pic);
+        if (const QImage *pic = form_->backgroundPicture()) p.drawImage(0, 0, *pic);
     }
 };
 
@@ -52,8 +50,7 @@ void FormWindow::detach()
 
 void FormWindow::paintEvent(QPaintEvent *)
 {
-    if (!ownBorder_)
-        return;
+    if (!ownBorder_) return;
     QPainter p(this);
     p.setPen(QColor(0, 0, 0));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -63,15 +60,13 @@ void FormWindow::closeEvent(QCloseEvent *e)
 {
     // Windows without a close box ignore the window manager's request.
     e->ignore();
-    if (form_)
-        form_->windowCloseRequested();
+    if (form_) form_->windowCloseRequested();
 }
 
 void FormWindow::mousePressEvent(QMouseEvent *e)
 {
     // The backdrop stays behind the game windows even when clicked.
-    if (form_ && form_->isBackdrop())
-        lower();
+    if (form_ && form_->isBackdrop()) lower();
     QWidget::mousePressEvent(e);
 }
 

@@ -2,8 +2,8 @@
 
 #include <QImage>
 #include <QPointer>
-#include <map>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <vector>
 

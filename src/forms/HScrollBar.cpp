@@ -16,11 +16,9 @@ void HScrollBar::createWidget(QWidget *parent)
 
 void HScrollBar::changed(int v)
 {
-    if (v == value_)
-        return;
+    if (v == value_) return;
     value_ = v;
-    if (!slot_.change)
-        return;
+    if (!slot_.change) return;
     auto handler = slot_.change;
     const int idx = index_;
     form_.fire((slot_.name + "_Change").c_str(), [handler, idx] { handler(idx); });
@@ -28,8 +26,7 @@ void HScrollBar::changed(int v)
 
 void HScrollBar::setValue(int v)
 {
-    if (v < min_ || v > max_)
-        throw GameError("Invalid property value");
+    if (v < min_ || v > max_) throw GameError("Invalid property value");
     if (auto *w = qobject_cast<QScrollBar *>(widget_.data()))
         w->setValue(v); // reports the change through valueChanged
     else
@@ -53,8 +50,7 @@ void HScrollBar::setSteps(int smallChange, int largeChange)
 void HScrollBar::applyStyle()
 {
     auto *w = qobject_cast<QScrollBar *>(widget_.data());
-    if (!w)
-        return;
+    if (!w) return;
     const QSignalBlocker block(w);
     w->setRange(min_, max_);
     w->setSingleStep(small_);

@@ -11,14 +11,16 @@ void Image::createWidget(QWidget *parent)
 {
     auto *w = new PaintedWidget(parent);
     w->painter = [this](QPainter &p) {
-        if (!picture_.isNull())
-            p.drawImage(0, 0, picture_);
+        if (!picture_.isNull()) p.drawImage(0, 0, picture_);
     };
     w->clicked = [this] { fireClick(); };
     widget_ = w;
 }
 
-void Image::setPicture(const std::string &gameName) { setPicture(form_.readPicture(gameName)); }
+void Image::setPicture(const std::string &gameName)
+{
+    setPicture(form_.readPicture(gameName));
+}
 
 void Image::setPicture(const QImage &picture)
 {

@@ -12,8 +12,7 @@ int textFlags(Align a, bool wrap)
 {
     int f = Qt::AlignTop;
     f |= a == Align::Left ? Qt::AlignLeft : a == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
-    if (wrap)
-        f |= Qt::TextWordWrap;
+    if (wrap) f |= Qt::TextWordWrap;
     return f;
 }
 
@@ -49,12 +48,9 @@ void Label::createWidget(QWidget *parent)
 void Label::paint(QPainter &p)
 {
     const QRect r = widget_->rect();
-    if (opaque_)
-        p.fillRect(r, toQColor(back_));
-    if (border_)
-        drawSunkenBorder(p, r);
-    if (caption_.empty())
-        return;
+    if (opaque_) p.fillRect(r, toQColor(back_));
+    if (border_) drawSunkenBorder(p, r);
+    if (caption_.empty()) return;
     p.setFont(qfont());
     const QRect tr = r.adjusted(inset(), inset(), -inset(), -inset());
     const QString text = QString::fromStdString(caption_);
@@ -92,32 +88,27 @@ void Label::fitToText()
 void Label::setAutoSize(bool v)
 {
     autoSize_ = v;
-    if (v)
-        fitToText();
+    if (v) fitToText();
     applyStyle();
 }
 
 void Label::setWordWrap(bool v)
 {
     wordWrap_ = v;
-    if (autoSize_)
-        fitToText();
+    if (autoSize_) fitToText();
     applyStyle();
 }
 
 void Label::move(float left, float top, float width, float height)
 {
     Control::move(left, top, width, height);
-    if (autoSize_)
-        fitToText();
+    if (autoSize_) fitToText();
 }
 
 void Label::applyStyle()
 {
-    if (!widget_)
-        return;
-    if (autoSize_)
-        fitToText();
+    if (!widget_) return;
+    if (autoSize_) fitToText();
     widget_->update();
 }
 

@@ -40,8 +40,7 @@ void Line::setBorderWidth(float w)
 
 void Line::applyGeometry()
 {
-    if (!widget_)
-        return;
+    if (!widget_) return;
     const int pad = static_cast<int>(std::ceil(lineWidth_)) + 1;
     const int x0 = static_cast<int>(std::floor(std::min(left_, width_) / kTwipsPerPixel)) - pad;
     const int y0 = static_cast<int>(std::floor(std::min(top_, height_) / kTwipsPerPixel)) - pad;

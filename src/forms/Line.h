@@ -19,7 +19,10 @@ class Line : public Control
     void setBorderColor(uint32_t c) { setForeColor(c); }
     float borderWidth() const { return lineWidth_; }
     void setBorderWidth(float w);
-    void move(float left, float top, float width, float height) override { setPoints(left, top, width, height); }
+    void move(float left, float top, float width, float height) override
+    {
+        setPoints(left, top, width, height);
+    }
 
   protected:
     void createWidget(QWidget *parent) override;

@@ -44,8 +44,7 @@ void OptionButton::select(bool fromUser)
     // Clear the rest of the group: the options of the same container.
     for (QObject *o : widget_ ? widget_->parentWidget()->children() : QObjectList{}) {
         auto *w = qobject_cast<QRadioButton *>(o);
-        if (!w || w == widget_)
-            continue;
+        if (!w || w == widget_) continue;
         auto *other = static_cast<OptionButton *>(w->property("kwControl").value<void *>());
         if (other && other->value_) {
             other->value_ = false;
@@ -54,15 +53,13 @@ void OptionButton::select(bool fromUser)
     }
     value_ = true;
     applyStyle();
-    if (changed || fromUser)
-        fireClick();
+    if (changed || fromUser) fireClick();
 }
 
 void OptionButton::applyStyle()
 {
     auto *w = qobject_cast<QRadioButton *>(widget_.data());
-    if (!w)
-        return;
+    if (!w) return;
     w->setProperty("kwControl", QVariant::fromValue(static_cast<void *>(this)));
     w->setText(QString::fromStdString(caption_));
     w->setFont(qfont());

@@ -7,8 +7,7 @@ namespace kw::forms {
 
 void PaintedWidget::paintEvent(QPaintEvent *)
 {
-    if (!painter)
-        return;
+    if (!painter) return;
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
     painter(p);
@@ -16,8 +15,7 @@ void PaintedWidget::paintEvent(QPaintEvent *)
 
 void PaintedWidget::mousePressEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::LeftButton)
-        pressed_ = true;
+    if (e->button() == Qt::LeftButton) pressed_ = true;
     e->accept();
 }
 

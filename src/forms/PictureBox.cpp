@@ -12,8 +12,7 @@ void PictureBox::createWidget(QWidget *parent)
     auto *w = new PaintedWidget(parent);
     w->painter = [this](QPainter &p) {
         p.fillRect(widget_->rect(), toQColor(back_));
-        if (!picture_.isNull())
-            p.drawImage(0, 0, picture_);
+        if (!picture_.isNull()) p.drawImage(0, 0, picture_);
         if (border_) {
             p.setPen(QColor(128, 128, 128));
             p.drawRect(widget_->rect().adjusted(0, 0, -1, -1));

@@ -11,8 +11,7 @@ bool registered = false;
 
 void registerApplicationFonts()
 {
-    if (registered)
-        return;
+    if (registered) return;
     registered = true;
     // Every Tahoma text of the game is bold, so the bold face is the only one registered.
     const char *path = "/usr/share/wine/fonts/tahomabd.ttf";
@@ -34,8 +33,7 @@ QFont makeFont(const FontSpec &spec)
     f.setBold(spec.bold);
     // Wine's Tahoma Bold runs a tenth wider than the face the layouts were measured in;
     // narrowed, "KWIMBO!" fills its auto-sized box as designed.
-    if (family == "Tahoma" && spec.bold)
-        f.setStretch(90);
+    if (family == "Tahoma" && spec.bold) f.setStretch(90);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }

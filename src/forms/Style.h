@@ -9,13 +9,20 @@ namespace kw::forms {
 
 constexpr float kTwipsPerPixel = 15.0f;
 
-inline int toPx(float twips) { return qRound(twips / kTwipsPerPixel); }
-inline float toTwips(int px) { return px * kTwipsPerPixel; }
+inline int toPx(float twips)
+{
+    return qRound(twips / kTwipsPerPixel);
+}
+inline float toTwips(int px)
+{
+    return px * kTwipsPerPixel;
+}
 
 // Colours are kept as the 0x00BBGGRR values the layouts give.
 inline QColor toQColor(uint32_t bgr)
 {
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
 }
 
 struct FontSpec

@@ -55,20 +55,20 @@ bool TextBox::filterKey(int &code)
 
 void TextBox::typeKey(int code)
 {
-    if (!filterKey(code))
-        return;
+    if (!filterKey(code)) return;
     auto *w = qobject_cast<QLineEdit *>(widget_.data());
-    if (!w || code == 13)
-        return;
+    if (!w || code == 13) return;
     if (code == 8) {
         w->backspace();
         return;
     }
-    if (code >= 32 && code < 127)
-        w->insert(QString(QChar(code)));
+    if (code >= 32 && code < 127) w->insert(QString(QChar(code)));
 }
 
-std::string TextBox::text() const { return caption_; }
+std::string TextBox::text() const
+{
+    return caption_;
+}
 
 void TextBox::setText(const std::string &t)
 {
@@ -88,15 +88,16 @@ void TextBox::setMaxLength(int n)
 void TextBox::applyStyle()
 {
     auto *w = qobject_cast<QLineEdit *>(widget_.data());
-    if (!w)
-        return;
+    if (!w) return;
     w->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
     w->setFont(qfont());
     QPalette pal = w->palette();
     pal.setColor(QPalette::Base, toQColor(back_));
     pal.setColor(QPalette::Text, toQColor(fore_));
     w->setPalette(pal);
-    w->setAlignment(align_ == Align::Left ? Qt::AlignLeft : align_ == Align::Right ? Qt::AlignRight : Qt::AlignHCenter);
+    w->setAlignment(align_ == Align::Left    ? Qt::AlignLeft
+                    : align_ == Align::Right ? Qt::AlignRight
+                                             : Qt::AlignHCenter);
 }
 
 } // namespace kw::forms

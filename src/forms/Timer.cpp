@@ -9,8 +9,7 @@ Timer::Timer(Form &form, Slot &slot, const Design &d, Control *container)
     : Control(form, slot, d, container), interval_(d.interval), timer_(form.services().scheduler.makeTimer())
 {
     timer_->tick = [this] {
-        if (!slot_.timer)
-            return;
+        if (!slot_.timer) return;
         auto handler = slot_.timer;
         const int idx = index_;
         form_.fire((slot_.name + "_Timer").c_str(), [handler, idx] { handler(idx); });
@@ -20,12 +19,14 @@ Timer::Timer(Form &form, Slot &slot, const Design &d, Control *container)
 
 Timer::~Timer() = default;
 
-void Timer::release() { timer_.reset(); }
+void Timer::release()
+{
+    timer_.reset();
+}
 
 void Timer::restart()
 {
-    if (!timer_)
-        return;
+    if (!timer_) return;
     if (enabled_ && interval_ > 0)
         timer_->start(interval_);
     else
@@ -40,19 +41,20 @@ void Timer::setInterval(int ms)
 
 void Timer::setTimerEnabled(bool on)
 {
-    if (on == enabled_)
-        return;
+    if (on == enabled_) return;
     enabled_ = on;
     restart();
 }
 
-bool Timer::running() const { return timer_ && timer_->running(); }
+bool Timer::running() const
+{
+    return timer_ && timer_->running();
+}
 
 void Timer::stop()
 {
     enabled_ = false;
-    if (timer_)
-        timer_->stop();
+    if (timer_) timer_->stop();
 }
 
 } // namespace kw::forms

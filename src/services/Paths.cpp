@@ -9,18 +9,19 @@
 
 namespace kw {
 
-Paths::Paths(std::string dataDir, std::string userDir) : dataDir_(std::move(dataDir)), userDir_(std::move(userDir)) {}
+Paths::Paths(std::string dataDir, std::string userDir)
+    : dataDir_(std::move(dataDir)), userDir_(std::move(userDir))
+{
+}
 
 Paths Paths::forProgram()
 {
     QString data = QCoreApplication::applicationDirPath() + "/data";
 #ifdef KW_INSTALL_DATA_DIR
-    if (!QDir(data).exists("text"))
-        data = QStringLiteral(KW_INSTALL_DATA_DIR);
+    if (!QDir(data).exists("text")) data = QStringLiteral(KW_INSTALL_DATA_DIR);
 #endif
     QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (user.isEmpty())
-        user = QDir::homePath() + "/.local/share/kwimbo";
+    if (user.isEmpty()) user = QDir::homePath() + "/.local/share/kwimbo";
     return Paths(data.toStdString(), user.toStdString());
 }
 
@@ -28,7 +29,8 @@ bool Paths::isUserFile(const std::string &gameName)
 {
     static const std::array<const char *, 3> names = {"numlang.txt", "lastgame.inf", "highscores.txt"};
     std::string lower = gameName;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return std::find(names.begin(), names.end(), lower) != names.end();
 }
 

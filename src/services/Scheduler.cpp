@@ -12,8 +12,7 @@ class QtTimer : public ScheduledTimer
     {
         timer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (tick)
-                tick();
+            if (tick) tick();
         });
     }
     void start(int intervalMs) override { timer_.start(intervalMs); }
@@ -26,6 +25,9 @@ class QtTimer : public ScheduledTimer
 
 } // namespace
 
-std::unique_ptr<ScheduledTimer> QtScheduler::makeTimer() { return std::make_unique<QtTimer>(); }
+std::unique_ptr<ScheduledTimer> QtScheduler::makeTimer()
+{
+    return std::make_unique<QtTimer>();
+}
 
 } // namespace kw

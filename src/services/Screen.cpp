@@ -20,8 +20,7 @@ float QtScreen::heightTwips() const
 
 void QtScreen::setBusy(bool busy)
 {
-    if (busy == busy_)
-        return;
+    if (busy == busy_) return;
     busy_ = busy;
     if (busy)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);

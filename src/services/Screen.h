@@ -32,8 +32,7 @@ class FixedScreen : public Screen
     void setBusy(bool b) override
     {
         busy = b;
-        if (b)
-            ++busyCount;
+        if (b) ++busyCount;
     }
     float width, height;
     bool busy = false;

@@ -13,8 +13,7 @@ namespace kw {
 InputFile::InputFile(const Paths &paths, const std::string &gameName)
 {
     QFile f(QString::fromStdString(paths.resolve(gameName)));
-    if (!f.open(QIODevice::ReadOnly))
-        throw GameError("File not found: " + gameName);
+    if (!f.open(QIODevice::ReadOnly)) throw GameError("File not found: " + gameName);
     const QByteArray bytes = f.readAll();
     reader_.emplace(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
@@ -23,17 +22,14 @@ OutputFile::OutputFile(const Paths &paths, const std::string &gameName) : path_(
 
 void OutputFile::close()
 {
-    if (closed_)
-        return;
+    if (closed_) return;
     closed_ = true;
     const QString file = QString::fromStdString(path_);
     QDir().mkpath(QFileInfo(file).absolutePath());
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        throw GameError("Cannot write " + path_);
+    if (!out.open(QIODevice::WriteOnly)) throw GameError("Cannot write " + path_);
     const QByteArray bytes(text_.data(), static_cast<qsizetype>(text_.size()));
-    if (out.write(bytes) != bytes.size() || !out.commit())
-        throw GameError("Cannot write " + path_);
+    if (out.write(bytes) != bytes.size() || !out.commit()) throw GameError("Cannot write " + path_);
 }
 
 } // namespace kw

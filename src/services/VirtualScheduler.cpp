@@ -11,7 +11,8 @@ class VirtualTimer : public ScheduledTimer
     ~VirtualTimer() override
     {
         auto &v = s_.timers_;
-        v.erase(std::remove_if(v.begin(), v.end(), [this](const auto &e) { return e.timer == this; }), v.end());
+        v.erase(std::remove_if(v.begin(), v.end(), [this](const auto &e) { return e.timer == this; }),
+                v.end());
     }
     void start(int intervalMs) override
     {
@@ -44,8 +45,7 @@ void VirtualScheduler::advance(int64_t ms)
             if (e.timer->running_ && e.timer->due_ <= target && (!next || e.timer->due_ < next->due_))
                 next = e.timer;
         }
-        if (!next)
-            break;
+        if (!next) break;
         now_ = next->due_;
         next->due_ += next->interval_;
         // The tick may stop, restart or destroy any timer, this one included.
@@ -59,7 +59,8 @@ void VirtualScheduler::advance(int64_t ms)
 
 int VirtualScheduler::runningCount() const
 {
-    return static_cast<int>(std::count_if(timers_.begin(), timers_.end(), [](const auto &e) { return e.timer->running_; }));
+    return static_cast<int>(
+        std::count_if(timers_.begin(), timers_.end(), [](const auto &e) { return e.timer->running_; }));
 }
 
 } // namespace kw

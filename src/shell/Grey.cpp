@@ -4,6 +4,9 @@ namespace kw {
 
 Grey::Grey(App &a) : GameForm(a, "Grey", {.style = forms::WindowStyle::Backdrop, .back = 0xC0C0C0}, {}) {}
 
-void Grey::Form_Load() { setBackColor(0xD78731); }
+void Grey::Form_Load()
+{
+    setBackColor(0xD78731);
+}
 
 } // namespace kw

@@ -21,10 +21,10 @@ class Module1
     explicit Module1(Services &services);
 
     // Game settings and game state.
-    int16_t numPlayers = 0;    // 1..4; 2 against the computer
-    int16_t soundOn = 0;       // 1 = sounds are played
-    int16_t computerLevel = 0; // 0 = no computer, 1..3 its level as Red
-    int16_t timeAllowed = 0;   // seconds per player, 0 = no clocks
+    int16_t numPlayers = 0;           // 1..4; 2 against the computer
+    int16_t soundOn = 0;              // 1 = sounds are played
+    int16_t computerLevel = 0;        // 0 = no computer, 1..3 its level as Red
+    int16_t timeAllowed = 0;          // seconds per player, 0 = no clocks
     std::array<int16_t, 101> board{}; // owner of each hexagon 1..100, 0 = free
     int16_t restoringGame = 0;
     std::array<int16_t, 5> savedScores{};

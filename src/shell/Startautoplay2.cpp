@@ -1,6 +1,7 @@
 #include "shell/Startautoplay2.h"
 
 #include "app/App.h"
+#include "app/LanguageLayout.h"
 
 #include <array>
 
@@ -56,18 +57,10 @@ std::vector<Design> design()
 
 // The layout of languages 1..6 (French, German, Spanish, Italian, Dutch, Welsh); `keep`
 // leaves the design value. The options' rows run option by option.
-enum class Prop { FontSize, Left, Top, Width, Height };
-constexpr float keep = 0;
+using Prop = LanguageLayout::Prop;
+constexpr float keep = LanguageLayout::kKeep;
 
-struct LayoutFix
-{
-    const char *name;
-    int index;
-    Prop prop;
-    std::array<float, 6> value;
-};
-
-const LayoutFix kLayout[] = {
+const LanguageLayout::Fix kLayout[] = {
     {"Option1", 0, Prop::FontSize, {14, 14, keep, 14, 12, 16}},
     {"Option1", 0, Prop::Left, {keep, 240, keep, 240, 240, 240}},
     {"Option1", 0, Prop::Width, {2775, 3000, keep, 3000, 3000, 3000}},
@@ -85,27 +78,6 @@ const LayoutFix kLayout[] = {
     {"Label7", -1, Prop::Height, {keep, 1275, keep, keep, 1275, 1275}},
     {"Label2", -1, Prop::Width, {keep, keep, keep, keep, 3240, keep}},
 };
-
-void apply(forms::Control &c, Prop p, float v)
-{
-    switch (p) {
-    case Prop::FontSize:
-        c.setFontSize(v);
-        break;
-    case Prop::Left:
-        c.setLeft(v);
-        break;
-    case Prop::Top:
-        c.setTop(v);
-        break;
-    case Prop::Width:
-        c.setWidth(v);
-        break;
-    case Prop::Height:
-        c.setHeight(v);
-        break;
-    }
-}
 
 // "Play against the computer" is held here for French, German, Spanish and Italian; the
 // other languages (nullptr) keep the table row.
@@ -160,14 +132,7 @@ void Startautoplay2::Form_Load()
     }
 }
 
-void Startautoplay2::applyLanguageLayout()
-{
-    if (m.langIndex < 1 || m.langIndex > 6) return;
-    for (const LayoutFix &fix : kLayout) {
-        const float v = fix.value[static_cast<size_t>(m.langIndex - 1)];
-        if (v != keep) apply(control(fix.name, fix.index), fix.prop, v);
-    }
-}
+void Startautoplay2::applyLanguageLayout() { LanguageLayout::apply(*this, kLayout, m.langIndex); }
 
 void Startautoplay2::textshow()
 {

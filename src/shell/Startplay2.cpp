@@ -1,6 +1,7 @@
 #include "shell/Startplay2.h"
 
 #include "app/App.h"
+#include "app/LanguageLayout.h"
 #include "core/Numeric.h"
 
 #include <array>
@@ -69,18 +70,10 @@ std::vector<Design> design()
 
 // The layout of languages 1..6 (French, German, Spanish, Italian, Dutch, Welsh); `keep`
 // leaves the design value. English and the languages without texts keep the design.
-enum class Prop { FontSize, Left, Top, Width, Height };
-constexpr float keep = 0;
+using Prop = LanguageLayout::Prop;
+constexpr float keep = LanguageLayout::kKeep;
 
-struct LayoutFix
-{
-    const char *name;
-    int index;
-    Prop prop;
-    std::array<float, 6> value;
-};
-
-const LayoutFix kLayout[] = {
+const LanguageLayout::Fix kLayout[] = {
     {"Label2", -1, Prop::FontSize, {16, keep, 15, 18, keep, 18}},
     {"Label2", -1, Prop::Top, {keep, keep, 4560, keep, keep, keep}},
     {"Label8", -1, Prop::FontSize, {12, keep, 12, 12, keep, keep}},
@@ -99,27 +92,6 @@ const LayoutFix kLayout[] = {
     {"Check3", -1, Prop::Left, {240, 240, 240, 360, 240, 240}},
     {"Check3", -1, Prop::Width, {2400, 2580, 2400, 2400, 2700, 2700}},
 };
-
-void apply(forms::Control &c, Prop p, float v)
-{
-    switch (p) {
-    case Prop::FontSize:
-        c.setFontSize(v);
-        break;
-    case Prop::Left:
-        c.setLeft(v);
-        break;
-    case Prop::Top:
-        c.setTop(v);
-        break;
-    case Prop::Width:
-        c.setWidth(v);
-        break;
-    case Prop::Height:
-        c.setHeight(v);
-        break;
-    }
-}
 
 // Twips (800 pixels): the game windows fill such a screen, so there is no desktop to hide.
 constexpr float kNarrowScreen = 12000;
@@ -161,14 +133,7 @@ void Startplay2::Form_Load()
     }
 }
 
-void Startplay2::applyLanguageLayout()
-{
-    if (m.langIndex < 1 || m.langIndex > 6) return;
-    for (const LayoutFix &fix : kLayout) {
-        const float v = fix.value[static_cast<size_t>(m.langIndex - 1)];
-        if (v != keep) apply(control(fix.name, fix.index), fix.prop, v);
-    }
-}
+void Startplay2::applyLanguageLayout() { LanguageLayout::apply(*this, kLayout, m.langIndex); }
 
 void Startplay2::textshow()
 {

@@ -12,6 +12,7 @@ using forms::Kind;
 
 constexpr uint32_t kYellow = 0x00FFFF;
 
+// clang-format off
 std::vector<Design> design()
 {
     const auto text = [](int index, float l, float t, float w, float h, bool bold) {
@@ -37,11 +38,16 @@ std::vector<Design> design()
     };
 }
 
+// clang-format on
+
 } // namespace
 
 TeacherGuide::TeacherGuide(App &a)
     : GameForm(a, "TeacherGuide",
-               {.style = forms::WindowStyle::Dialog, .clientWidth = 5580, .clientHeight = 6570, .back = 0xC00000,
+               {.style = forms::WindowStyle::Dialog,
+                .clientWidth = 5580,
+                .clientHeight = 6570,
+                .back = 0xC00000,
                 .icon = "Images\\icon_small.png"},
                design())
 {
@@ -77,8 +83,7 @@ void TeacherGuide::Form_Load()
 
 void TeacherGuide::Label3_Click(int index)
 {
-    if (index == 0)
-        unload();
+    if (index == 0) unload();
 }
 
 } // namespace kw

@@ -12,7 +12,10 @@ namespace kw {
 class TextTable
 {
   public:
-    TextTable(int languages, int rows) : languages_(languages), rows_(rows), cells_(static_cast<size_t>(languages * rows)) {}
+    TextTable(int languages, int rows)
+        : languages_(languages), rows_(rows), cells_(static_cast<size_t>(languages * rows))
+    {
+    }
     std::string &operator()(int language, int row) { return cells_[offset(language, row)]; }
     const std::string &operator()(int language, int row) const { return cells_[offset(language, row)]; }
     int languages() const { return languages_; }

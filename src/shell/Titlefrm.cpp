@@ -11,6 +11,7 @@ using forms::Design;
 using forms::Kind;
 
 constexpr uint32_t kBlack = 0x000000, kYellow = 0x00FFFF, kRed = 0x0000FF, kBlue = 0xFF0000;
+// clang-format off
 const forms::FontSpec kButtonFont{"Arial", 15.75f, true};
 
 Design button(const char *name, const char *caption, float l, float t, float w, float h)
@@ -44,11 +45,16 @@ std::vector<Design> design()
     };
 }
 
+// clang-format on
+
 } // namespace
 
 Titlefrm::Titlefrm(App &a)
     : GameForm(a, "Titlefrm",
-               {.style = forms::WindowStyle::Dialog, .clientWidth = 5580, .clientHeight = 6570, .back = 0xC0C0C0,
+               {.style = forms::WindowStyle::Dialog,
+                .clientWidth = 5580,
+                .clientHeight = 6570,
+                .back = 0xC0C0C0,
                 .icon = "Images\\icon_board.png"},
                design())
 {
@@ -100,14 +106,13 @@ void Titlefrm::readLanguageSetting()
         // Only a whole number naming a table column is taken; anything else is ignored
         // like a missing file, so no later table access can fail on it.
         size_t i = field.find_first_not_of(" \t");
-        if (i == std::string::npos)
-            return;
+        if (i == std::string::npos) return;
         const std::string digits = field.substr(i);
-        if (digits.empty() || digits.size() > 2 || digits.find_first_not_of("0123456789") != std::string::npos)
+        if (digits.empty() || digits.size() > 2 ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
             return;
         const int v = std::stoi(digits);
-        if (v >= 0 && v <= 18)
-            m.langIndex = v;
+        if (v >= 0 && v <= 18) m.langIndex = v;
     } catch (const std::exception &) {
         // Missing or unreadable: the current language stays.
     }
@@ -161,7 +166,10 @@ void Titlefrm::Label5_Click()
     playSound("click");
 }
 
-void Titlefrm::Picture1_Click() { Label5_Click(); }
+void Titlefrm::Picture1_Click()
+{
+    Label5_Click();
+}
 
 void Titlefrm::Label6_Click()
 {
@@ -174,8 +182,14 @@ void Titlefrm::Label8_Click()
     unload();
 }
 
-void Titlefrm::Label9_Click() { app.TeacherGuide.show(); }
+void Titlefrm::Label9_Click()
+{
+    app.TeacherGuide.show();
+}
 
-void Titlefrm::Label7_Click() { app.end(); }
+void Titlefrm::Label7_Click()
+{
+    app.end();
+}
 
 } // namespace kw

@@ -13,6 +13,7 @@ namespace {
 using forms::Design;
 using forms::Kind;
 
+// clang-format off
 // A small window with one of most kinds, its load step counted.
 class Probe : public forms::Form
 {
@@ -62,6 +63,8 @@ class Probe : public forms::Form
   protected:
     void Form_Load() override { ++loads; }
 };
+
+// clang-format on
 
 class FormLifecycle : public ::testing::Test
 {
@@ -201,6 +204,7 @@ TEST_F(FormLifecycle, TransparentLabelOverAPicture)
     ASSERT_TRUE(pic.save(data.path() + "/pic.bmp"));
     Harness hh(data.path().toStdString());
 
+    // clang-format off
     class Over : public forms::Form
     {
       public:
@@ -217,6 +221,7 @@ TEST_F(FormLifecycle, TransparentLabelOverAPicture)
         }
         forms::Ref<forms::PictureBox> Picture1{this, "Picture1"};
     } f(hh.services);
+    // clang-format on
     f.Picture1->setPicture("pic.bmp");
     f.show();
     const QImage shot = f.clientWidget()->grab().toImage();

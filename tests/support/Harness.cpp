@@ -10,7 +10,10 @@
 
 namespace kw::test {
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 Harness::Harness(const std::string &dataDir) : paths(dataDir, userDir.path().toStdString()) {}
 
@@ -22,8 +25,7 @@ std::vector<std::string> Harness::soundNames() const
     for (const auto &p : sound.played) {
         auto slash = p.find_last_of('/');
         std::string base = p.substr(slash == std::string::npos ? 0 : slash + 1);
-        if (base.size() > 4 && base.substr(base.size() - 4) == ".wav")
-            base.resize(base.size() - 4);
+        if (base.size() > 4 && base.substr(base.size() - 4) == ".wav") base.resize(base.size() - 4);
         names.push_back(base);
     }
     return names;
@@ -32,8 +34,7 @@ std::vector<std::string> Harness::soundNames() const
 std::string Harness::userFile(const std::string &name) const
 {
     std::ifstream in(paths.resolve(name), std::ios::binary);
-    if (!in)
-        return "<missing>";
+    if (!in) return "<missing>";
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
@@ -44,10 +45,14 @@ void Harness::writeUserFile(const std::string &name, const std::string &content)
 
 DataCopy::DataCopy()
 {
-    std::filesystem::copy(KW_BUILD_DATA_DIR, dir.path().toStdString(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(KW_BUILD_DATA_DIR, dir.path().toStdString(),
+                          std::filesystem::copy_options::recursive);
 }
 
-void DataCopy::remove(const std::string &rel) const { std::filesystem::remove(path() + "/" + rel); }
+void DataCopy::remove(const std::string &rel) const
+{
+    std::filesystem::remove(path() + "/" + rel);
+}
 
 void DataCopy::write(const std::string &rel, const std::string &content) const
 {
@@ -57,19 +62,20 @@ void DataCopy::write(const std::string &rel, const std::string &content) const
 bool clickAt(forms::Control &c)
 {
     QWidget *w = c.widget();
-    if (!w || !w->isVisible())
-        return false;
+    if (!w || !w->isVisible()) return false;
     // Whatever lies on top at the control's centre takes the click, as on a real screen.
     QWidget *top = w->window();
     const QPoint at = w->mapTo(top, QPoint(w->width() / 2, w->height() / 2));
     QWidget *target = top->childAt(at);
-    if (!target)
-        target = top;
+    if (!target) target = top;
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(top, at));
     return true;
 }
 
-void AppTest::click(forms::Control &c) { ASSERT_TRUE(clickAt(c)) << c.name() << " is not on screen"; }
+void AppTest::click(forms::Control &c)
+{
+    ASSERT_TRUE(clickAt(c)) << c.name() << " is not on screen";
+}
 
 } // namespace kw::test
 
@@ -81,10 +87,8 @@ std::string FixtureTree::table(char prefix, int rows, int fields)
     int n = 0;
     for (int row = 1; row <= rows; ++row) {
         for (int lang = 0; lang <= 6; ++lang) {
-            if (fields >= 0 && n == fields)
-                return out;
-            if (lang)
-                out += ",";
+            if (fields >= 0 && n == fields) return out;
+            if (lang) out += ",";
             out += std::string(1, prefix) + std::to_string(lang) + "." + std::to_string(row);
             ++n;
         }
@@ -112,6 +116,9 @@ void FixtureTree::write(const std::string &rel, const std::string &content) cons
     std::ofstream(path() + "/" + rel, std::ios::binary) << content;
 }
 
-void FixtureTree::remove(const std::string &rel) const { std::filesystem::remove(path() + "/" + rel); }
+void FixtureTree::remove(const std::string &rel) const
+{
+    std::filesystem::remove(path() + "/" + rel);
+}
 
 } // namespace kw::test
