@@ -100,7 +100,7 @@ int main(int argc, char **argv)
     QCoreApplication core(argc, argv);
     std::vector<double> game, plain;
     long gameKb = 0, plainKb = 0;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 21; ++i) {
         const Run g = measure(argv[0], "--game");
         const Run p = measure(argv[0], "--plain");
         game.push_back(g.us);
@@ -111,8 +111,11 @@ int main(int argc, char **argv)
     std::sort(game.begin(), game.end());
     std::sort(plain.begin(), plain.end());
     const double g = game[game.size() / 2], p = plain[plain.size() / 2];
-    std::printf("start-up to first paint: game %.1f ms, plain Qt window %.1f ms, ratio %.2f (limit 1.30)\n",
-                g / 1000, p / 1000, g / p);
+    std::printf("start-up to first paint, median of %zu: game %.1f ms, plain Qt window %.1f ms, ratio %.2f "
+                "(limit 1.30)\n",
+                game.size(), g / 1000, p / 1000, g / p);
+    std::printf("start-up to first paint, fastest: game %.1f ms, plain Qt window %.1f ms, ratio %.2f\n",
+                game.front() / 1000, plain.front() / 1000, game.front() / plain.front());
     std::printf("peak memory: game %ld kB, plain Qt window %ld kB, ratio %.2f (limit 1.30)\n", gameKb,
                 plainKb, static_cast<double>(gameKb) / static_cast<double>(plainKb));
     return 0;
