@@ -4,8 +4,8 @@
 
 namespace kw {
 
-GameForm::GameForm(App &a, std::string name, forms::FormDesign window, std::vector<forms::Design> design)
-    : Form(a.services, std::move(name), window, std::move(design)), app(a), m(a.module1)
+GameForm::GameForm(App &a, std::string name, forms::FormDesign window, DesignTable design)
+    : Form(a.services, std::move(name), window, design), app(a), m(a.module1)
 {
 }
 

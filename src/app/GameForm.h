@@ -23,7 +23,7 @@ class Module1;
 class GameForm : public forms::Form
 {
   public:
-    GameForm(App &app, std::string name, forms::FormDesign window, std::vector<forms::Design> design);
+    GameForm(App &app, std::string name, forms::FormDesign window, DesignTable design);
 
   protected:
     // Plays "wav\<name>.wav" when sound is on.

@@ -362,7 +362,7 @@ kwi1::kwi1(App &a)
                 .back = 0xC00000,
                 .caption = "",
                 .icon = "Images\\icon_board.png"},
-               design())
+               design)
 {
     Timer1.onTimer([this] { Timer1_Timer(); });
     Timer2.onTimer([this] { Timer2_Timer(); });

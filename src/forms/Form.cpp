@@ -37,11 +37,9 @@ QHash<QString, QImage> &pictureCache()
 
 } // namespace
 
-Form::Form(Services &services, std::string name, FormDesign window, std::vector<Design> design)
-    : services_(services), name_(std::move(name)), window_(window), design_(std::move(design))
+Form::Form(Services &services, std::string name, FormDesign window, DesignTable design)
+    : services_(services), name_(std::move(name)), window_(window), makeDesign_(design)
 {
-    for (const Design &d : design_)
-        slot(d.name);
 }
 
 Form::~Form()
@@ -166,6 +164,7 @@ void Form::load()
     }
     applyWindowGeometry();
 
+    if (design_.empty() && makeDesign_) design_ = makeDesign_();
     for (const Design &d : design_)
         create(d, slot(d.name));
     restackWindowed(win_->client());

@@ -39,7 +39,10 @@ struct Slot
 class Form
 {
   public:
-    Form(Services &services, std::string name, FormDesign window, std::vector<Design> design);
+    // The design table is made by `design` at the first load, so that a window never shown
+    // costs nothing at start-up; nullptr for a window without controls.
+    using DesignTable = std::vector<Design> (*)();
+    Form(Services &services, std::string name, FormDesign window, DesignTable design);
     virtual ~Form();
     Form(const Form &) = delete;
     Form &operator=(const Form &) = delete;
@@ -120,6 +123,7 @@ class Form
     Services &services_;
     std::string name_;
     FormDesign window_;
+    DesignTable makeDesign_;
     std::vector<Design> design_;
     std::map<std::string, std::unique_ptr<Slot>> slots_;
     QPointer<FormWindow> win_;

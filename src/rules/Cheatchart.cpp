@@ -100,7 +100,7 @@ Cheatchart::Cheatchart(App &a)
                 .back = kBack,
                 .caption = "Kwimbo! Cheat Chart",
                 .icon = "Images\\icon_board.png"},
-               design()),
+               design),
       rows_{&Label2, &Label3, &Label4,  &Label5,  &Label6, &Label7,
             &Label8, &Label9, &Label10, &Label11, &Label12}
 {

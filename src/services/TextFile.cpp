@@ -18,6 +18,11 @@ InputFile::InputFile(const Paths &paths, const std::string &gameName)
     reader_.emplace(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
+bool InputFile::exists(const Paths &paths, const std::string &gameName)
+{
+    return QFileInfo(QString::fromStdString(paths.resolve(gameName))).isFile();
+}
+
 OutputFile::OutputFile(const Paths &paths, const std::string &gameName) : path_(paths.resolve(gameName)) {}
 
 void OutputFile::close()

@@ -16,6 +16,8 @@ class InputFile
     // Throws GameError when the file cannot be opened.
     InputFile(const Paths &paths, const std::string &gameName);
     InputFile(const InputFile &) = delete;
+    // Whether the file is there to be opened.
+    static bool exists(const Paths &paths, const std::string &gameName);
     InputFile &operator=(const InputFile &) = delete;
     FieldReader &reader() { return *reader_; }
     std::string readField() { return reader_->readField(); }

@@ -2,7 +2,7 @@
 
 namespace kw {
 
-Grey::Grey(App &a) : GameForm(a, "Grey", {.style = forms::WindowStyle::Backdrop, .back = 0xC0C0C0}, {}) {}
+Grey::Grey(App &a) : GameForm(a, "Grey", {.style = forms::WindowStyle::Backdrop, .back = 0xC0C0C0}, nullptr) {}
 
 void Grey::Form_Load()
 {

@@ -109,7 +109,7 @@ Startautoplay2::Startautoplay2(App &a)
                 .clientHeight = 6570,
                 .back = kDarkBlue,
                 .icon = "Images\\icon_small.png"},
-               design())
+               design)
 {
     Label1.onClick([this] { Label1_Click(); });
     Label7.onClick([this] { Label7_Click(); });

@@ -105,7 +105,7 @@ Startplay2::Startplay2(App &a)
                 .clientHeight = 6570,
                 .back = kDarkBlue,
                 .icon = "Images\\icon_small.png"},
-               design())
+               design)
 {
     Check1.onClick([this] { Check1_Click(); });
     Check2.onClick([this] { Check2_Click(); });

@@ -49,7 +49,7 @@ TeacherGuide::TeacherGuide(App &a)
                 .clientHeight = 6570,
                 .back = 0xC00000,
                 .icon = "Images\\icon_small.png"},
-               design())
+               design)
 {
     Label3.onClick([this](int i) { Label3_Click(i); });
 }

@@ -56,7 +56,7 @@ Titlefrm::Titlefrm(App &a)
                 .clientHeight = 6570,
                 .back = 0xC0C0C0,
                 .icon = "Images\\icon_board.png"},
-               design())
+               design)
 {
     Label5.onClick([this] { Label5_Click(); });
     Picture1.onClick([this] { Picture1_Click(); });
@@ -100,6 +100,9 @@ void Titlefrm::textshow()
 
 void Titlefrm::readLanguageSetting()
 {
+    // At the first start there is no setting; that is no error worth raising.
+    if (!InputFile::exists(services().paths, "numlang.txt"))
+        return;
     try {
         InputFile f(services().paths, "numlang.txt");
         const std::string field = f.readField();

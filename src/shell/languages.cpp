@@ -93,7 +93,7 @@ languages::languages(App &a)
                 .clientHeight = 6810,
                 .back = kDarkBlue,
                 .icon = "Images\\icon_small.png"},
-               design())
+               design)
 {
     Option1.onClick([this](int i) { Option1_Click(i); });
     Command1.onClick([this] { Command1_Click(); });

@@ -20,7 +20,7 @@ class Probe : public forms::Form
   public:
     explicit Probe(Services &s, forms::WindowStyle style = forms::WindowStyle::Dialog)
         : Form(s, "Probe", {.style = style, .clientWidth = 3000, .clientHeight = 3000, .back = 0x00FF00},
-               {
+               [] { return std::vector<Design>{
                    {.kind = Kind::Label, .name = "Label1", .index = 0, .caption = "zero", .left = 15, .top = 30,
                     .width = 600, .height = 300, .fore = 0x0000FF, .back = 0x123456, .opaque = true},
                    {.kind = Kind::Label, .name = "Label2", .caption = "Bye", .left = 900, .top = 900, .width = 900,
@@ -34,7 +34,7 @@ class Probe : public forms::Form
                     .width = 1200, .height = 300},
                    {.kind = Kind::TextBox, .name = "Text1", .left = 0, .top = 2000, .width = 1200, .height = 300,
                     .maxLength = 4},
-               })
+               }; })
     {
         Label2.onClick([this] {
             ++byeClicks;
@@ -210,13 +210,13 @@ TEST_F(FormLifecycle, TransparentLabelOverAPicture)
       public:
         explicit Over(Services &s)
             : Form(s, "Over", {.style = forms::WindowStyle::NoTitle, .clientWidth = 1500, .clientHeight = 1500},
-                   {
+                   [] { return std::vector<Design>{
                        {.kind = Kind::PictureBox, .name = "Picture1", .left = 0, .top = 0, .width = 900, .height = 900},
                        {.kind = Kind::Label, .name = "Label1", .parent = "Picture1", .caption = "", .left = 0,
                         .top = 0, .width = 450, .height = 450},
                        {.kind = Kind::Label, .name = "Label2", .parent = "Picture1", .caption = "", .left = 450,
                         .top = 450, .width = 450, .height = 450, .back = 0x00FF00, .opaque = true},
-                   })
+                   }; })
         {
         }
         forms::Ref<forms::PictureBox> Picture1{this, "Picture1"};
