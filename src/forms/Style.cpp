@@ -13,8 +13,10 @@ void registerApplicationFonts()
 {
     if (registered) return;
     registered = true;
-    // Every Tahoma text of the game is bold, so the bold face is the only one registered.
-    const char *path = "/usr/share/wine/fonts/tahomabd.ttf";
+    // Only the regular face is registered: Wine's bold face is drawn light and a tenth wider
+    // than the face the layouts were measured in, while the regular face made bold by the
+    // font engine comes out close to the designed weight and widths.
+    const char *path = "/usr/share/wine/fonts/tahoma.ttf";
     tahomaAvailable = QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0;
 }
 
@@ -31,9 +33,6 @@ QFont makeFont(const FontSpec &spec)
     QFont f(family);
     f.setPixelSize(std::max(1, qRound(spec.size * 96.0f / 72.0f)));
     f.setBold(spec.bold);
-    // Wine's Tahoma Bold runs a tenth wider than the face the layouts were measured in;
-    // narrowed, "KWIMBO!" fills its auto-sized box as designed.
-    if (family == "Tahoma" && spec.bold) f.setStretch(90);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }
