@@ -30,7 +30,7 @@ void CheckBox::setValue(int v)
     const bool changed = v != value_;
     value_ = v;
     applyStyle();
-    if (changed) fireClick();
+    if (changed) fireClick(true);
 }
 
 void CheckBox::applyStyle()

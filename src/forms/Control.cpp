@@ -136,16 +136,22 @@ void Control::zOrder(int position)
     if (position == 0) {
         widget_->raise();
         if (!windowed()) form_.restackWindowed(widget_->parentWidget());
-    } else {
+    } else if (!windowed()) {
         widget_->lower();
-        if (windowed()) {
-            // Stay above the drawn controls of the container.
-            for (QObject *o : widget_->parentWidget()->children()) {
-                auto *w = qobject_cast<QWidget *>(o);
-                if (!w || w == widget_) continue;
-                if (!w->property("kwWindowed").toBool()) w->lower();
+    } else {
+        // To the back of the windowed layer, which stays above the drawn controls.
+        QWidget *lowest = nullptr;
+        for (QObject *o : widget_->parentWidget()->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (w && w != widget_ && w->property("kwWindowed").toBool()) {
+                lowest = w;
+                break;
             }
         }
+        if (lowest)
+            widget_->stackUnder(lowest);
+        else
+            widget_->raise();
     }
 }
 
@@ -175,9 +181,9 @@ Design Control::snapshot() const
     return d;
 }
 
-void Control::fireClick()
+void Control::fireClick(bool fromProgram)
 {
-    if (!enabled_ || !slot_.click) return;
+    if ((!enabled_ && !fromProgram) || !slot_.click) return;
     const int idx = index_;
     auto handler = slot_.click;
     form_.fire((slot_.name + "_Click").c_str(), [handler, idx] { handler(idx); });

@@ -48,7 +48,7 @@ class Control
     bool visible() const { return visible_; }
     void setVisible(bool v);
     bool enabled() const { return enabled_; }
-    void setEnabled(bool v);
+    virtual void setEnabled(bool v);
 
     const std::string &caption() const { return caption_; }
     virtual void setCaption(const std::string &text);
@@ -71,12 +71,16 @@ class Control
     void zOrder(int position);
     void setFocus();
 
+    // Made by a Load at run time rather than from the design table.
+    bool loadedAtRunTime() const { return loadedAtRunTime_; }
     // The design row this control was made from, with its current properties.
     Design snapshot() const;
 
   protected:
     friend class Form;
-    void fireClick();
+    // A user click reaches only an enabled control; a value set by the program is a
+    // click whatever the control's state.
+    void fireClick(bool fromProgram = false);
     virtual void createWidget(QWidget *parent);
     virtual void applyStyle();
     virtual void applyGeometry();
@@ -98,6 +102,7 @@ class Control
     bool autoSize_, wordWrap_;
     bool visible_, enabled_;
     Design design_;
+    bool loadedAtRunTime_ = false;
 };
 
 } // namespace kw::forms

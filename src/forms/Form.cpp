@@ -225,7 +225,7 @@ Control *Form::create(const Design &d, Slot &s)
         raw->createWidget(raw->parentWidget());
         QWidget *w = raw->widget();
         w->setProperty("kwWindowed", raw->windowed());
-        if (raw->windowed()) win_->windowedChildren[w->parentWidget()].emplace_back(w);
+        if (raw->windowed()) win_->windowedParents.insert(w->parentWidget());
         w->setObjectName(
             QString::fromStdString(d.index < 0 ? s.name : s.name + "(" + std::to_string(d.index) + ")"));
         w->setEnabled(raw->enabled());
@@ -241,11 +241,15 @@ Control *Form::create(const Design &d, Slot &s)
 void Form::restackWindowed(QWidget *parent)
 {
     if (!parent || !win_) return;
-    auto it = win_->windowedChildren.find(parent);
-    if (it == win_->windowedChildren.end()) return;
-    for (const auto &w : it->second) {
-        if (w) w->raise();
+    if (!win_->windowedParents.count(parent)) return;
+    // Raised in their present order, so that an earlier zOrder among them stands.
+    QList<QWidget *> windowed;
+    for (QObject *o : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (w && w->property("kwWindowed").toBool()) windowed.append(w);
     }
+    for (QWidget *w : windowed)
+        w->raise();
 }
 
 Control &Form::loadElement(Slot &s, int index)
@@ -259,6 +263,7 @@ Control &Form::loadElement(Slot &s, int index)
     d.index = index;
     d.visible = false;
     Control *c = create(d, s);
+    c->loadedAtRunTime_ = true;
     c->setCaption(tmpl.caption());
     if (auto *img = dynamic_cast<Image *>(&tmpl); img && img->hasPicture())
         static_cast<Image *>(c)->setPicture(img->picture());
@@ -272,6 +277,7 @@ void Form::unloadElement(Slot &s, int index)
     auto it = s.elements.find(index);
     if (it == s.elements.end()) throw GameError("Control array element does not exist: " + s.name);
     Control *c = it->second;
+    if (!c->loadedAtRunTime()) throw GameError("Can't unload controls created at design time: " + s.name);
     s.elements.erase(it);
     if (auto *t = dynamic_cast<Timer *>(c)) t->release();
     if (c->widget()) {

@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
-#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace kw::forms {
@@ -22,8 +22,8 @@ class FormWindow : public QWidget
     QWidget *client() const { return client_; }
     std::vector<std::unique_ptr<Control>> controls;
     std::vector<std::unique_ptr<Control>> unloaded;
-    // The windowed controls of each container, in design order, which stay above the drawn ones.
-    std::map<QWidget *, std::vector<QPointer<QWidget>>> windowedChildren;
+    // The containers that hold windowed controls, which stay above the drawn ones.
+    std::set<const QWidget *> windowedParents;
     // Detached from its form by an unload: no event reaches the form any more.
     void detach();
 

@@ -3,6 +3,7 @@
 #include "forms/Form.h"
 
 #include <QScrollBar>
+#include <algorithm>
 
 namespace kw::forms {
 
@@ -38,6 +39,9 @@ void HScrollBar::setRange(int min, int max)
     min_ = min;
     max_ = max;
     applyStyle();
+    // A value outside the new range moves to its nearer end, and that is a change.
+    if (value_ < std::min(min_, max_) || value_ > std::max(min_, max_))
+        changed(std::clamp(value_, std::min(min_, max_), std::max(min_, max_)));
 }
 
 void HScrollBar::setSteps(int smallChange, int largeChange)

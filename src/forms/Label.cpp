@@ -54,9 +54,13 @@ void Label::paint(QPainter &p)
     p.setFont(qfont());
     const QRect tr = r.adjusted(inset(), inset(), -inset(), -inset());
     const QString text = QString::fromStdString(caption_);
-    // Text that fits on one line skips the line-breaking layout.
-    const bool wrap = (!autoSize_ || wordWrap_) &&
-                      (text.contains('\n') || QFontMetrics(p.font()).horizontalAdvance(text) > tr.width());
+    // Text that fits on one line skips the line-breaking layout; a text a pixel or two
+    // wider than its box (font metrics round differently from the layouts' own) stays on
+    // one line too rather than losing its last word to a second line.
+    constexpr int kSlackPx = 2;
+    const bool wrap =
+        (!autoSize_ || wordWrap_) &&
+        (text.contains('\n') || QFontMetrics(p.font()).horizontalAdvance(text) > tr.width() + kSlackPx);
     const int flags = textFlags(align_, wrap);
     if (!enabled_) {
         p.setPen(QColor(255, 255, 255));

@@ -34,6 +34,7 @@ void Line::setPoints(float x1, float y1, float x2, float y2)
 void Line::setBorderWidth(float w)
 {
     lineWidth_ = w;
+    design_.lineWidth = w; // copies made by a Load take the current width
     applyGeometry();
     applyStyle();
 }

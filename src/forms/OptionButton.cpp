@@ -53,7 +53,7 @@ void OptionButton::select(bool fromUser)
     }
     value_ = true;
     applyStyle();
-    if (changed || fromUser) fireClick();
+    if (changed || fromUser) fireClick(!fromUser);
 }
 
 void OptionButton::applyStyle()

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <algorithm>
 
 namespace kw::forms {
 namespace {

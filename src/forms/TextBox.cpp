@@ -20,7 +20,7 @@ class TextBoxWidget : public QLineEdit
             code = 13;
         else if (e->key() == Qt::Key_Backspace)
             code = 8;
-        else if (e->text().size() == 1 && e->text().at(0).unicode() >= 32 && e->text().at(0).unicode() < 127)
+        else if (e->text().size() == 1 && e->text().at(0).isPrint())
             code = e->text().at(0).unicode();
         if (code == 0 || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             // Cursor keys, shortcuts and the like keep their usual meaning.
@@ -62,7 +62,7 @@ void TextBox::typeKey(int code)
         w->backspace();
         return;
     }
-    if (code >= 32 && code < 127) w->insert(QString(QChar(code)));
+    if (code >= 32 && code != 127 && code <= 0xFFFF) w->insert(QString(QChar(static_cast<char16_t>(code))));
 }
 
 std::string TextBox::text() const

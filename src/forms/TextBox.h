@@ -12,6 +12,7 @@ class TextBox : public Control
     using Control::Control;
     std::string text() const;
     void setText(const std::string &t);
+    void setCaption(const std::string &t) override { setText(t); }
     int maxLength() const { return maxLength_; }
     void setMaxLength(int n);
     // What a typed character does once the handler has let it through (tests type with it).

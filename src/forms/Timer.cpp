@@ -21,7 +21,12 @@ Timer::~Timer() = default;
 
 void Timer::release()
 {
-    timer_.reset();
+    // The countdown may be the one ticking right now: it is silenced here and freed with
+    // the control, once the current event is over.
+    if (!timer_) return;
+    timer_->stop();
+    timer_->tick = nullptr;
+    retired_ = std::move(timer_);
 }
 
 void Timer::restart()

@@ -19,6 +19,7 @@ class Timer : public Control
     void setInterval(int ms);
     // Timers are switched on and off through Enabled, as the layouts have them.
     void setTimerEnabled(bool on);
+    void setEnabled(bool on) override { setTimerEnabled(on); }
     bool timerEnabled() const { return enabled_; }
     bool running() const;
     void stop();
@@ -29,6 +30,7 @@ class Timer : public Control
     void restart();
     int interval_;
     std::unique_ptr<ScheduledTimer> timer_;
+    std::unique_ptr<ScheduledTimer> retired_;
 };
 
 } // namespace kw::forms

@@ -12,7 +12,8 @@ class QtTimer : public ScheduledTimer
     {
         timer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (tick) tick();
+            // A copy runs, so the tick may replace or clear its own handler.
+            if (auto t = tick) t();
         });
     }
     void start(int intervalMs) override { timer_.start(intervalMs); }
