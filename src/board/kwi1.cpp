@@ -17,9 +17,22 @@ using forms::Align;
 using forms::Design;
 using forms::Kind;
 
-constexpr uint32_t kBlack = 0x000000, kTurnBlue = 0xFF8080, kLightGrey = 0xE0E0E0, kWhite = 0xFFFFFF;
-constexpr std::array<uint32_t, 4> kBoxColours{0xFF0000, 0x0000FF, 0x00FF00, 0x00FFFF};
-constexpr std::array<uint32_t, 4> kNameColours{0xFF8080, 0x0000FF, 0x00FF00, 0x00FFFF};
+constexpr uint32_t kBlack = 0x000000, kLightGrey = 0xE0E0E0, kWhite = 0xFFFFFF;
+constexpr uint32_t kTurnBlue = Bands::kPlayers[0].turnColour;
+
+// Colours of player i (1..4) from the one player table.
+constexpr uint32_t turnColour(int i)
+{
+    return Bands::kPlayers[static_cast<size_t>(i - 1)].turnColour;
+}
+constexpr uint32_t boxColour(int i)
+{
+    return Bands::kPlayers[static_cast<size_t>(i - 1)].boxColour;
+}
+constexpr uint32_t boxTextColour(int i)
+{
+    return Bands::kPlayers[static_cast<size_t>(i - 1)].textColour;
+}
 
 const forms::FontSpec kArial1575{"Arial", 15.75f, true};
 const forms::FontSpec kArial2025{"Arial", 20.25f, true};
@@ -56,7 +69,7 @@ Design die(int index, float l, float t)
             .height = 495,
             .font = kArial2025,
             .fore = kBlack,
-            .back = kBoxColours[0],
+            .back = boxColour(1),
             .opaque = true,
             .border = true,
             .align = Align::Center,
@@ -74,14 +87,13 @@ Design playerName(int i, const char *caption, float l, float t, float w)
             .width = w,
             .height = 360,
             .font = kArial1575,
-            .fore = kNameColours[static_cast<size_t>(i - 1)],
+            .fore = turnColour(i),
             .align = Align::Right,
             .visible = i == 1};
 }
 
 Design scoreBox(int i, float t)
 {
-    const auto c = static_cast<size_t>(i - 1);
     return {.kind = Kind::Label,
             .name = "Label6",
             .index = i,
@@ -90,8 +102,8 @@ Design scoreBox(int i, float t)
             .width = 1335,
             .height = 495,
             .font = kArial2025,
-            .fore = i <= 2 ? kWhite : kBlack,
-            .back = kBoxColours[c],
+            .fore = boxTextColour(i),
+            .back = boxColour(i),
             .opaque = true,
             .border = true,
             .align = Align::Center,
@@ -132,7 +144,7 @@ Design clock(int i, float l)
             .height = 375,
             .font = kArial1425,
             .fore = kBlack,
-            .back = kBoxColours[static_cast<size_t>(i)],
+            .back = boxColour(i + 1),
             .opaque = true,
             .border = true,
             .align = Align::Center,

@@ -44,7 +44,7 @@ class Bands
         std::string_view name; // English colour name
         uint32_t turnColour;   // 0x00BBGGRR: buttons, captions, status line, winner caption
         uint32_t boxColour;    // 0x00BBGGRR: score box, clock and dice backgrounds
-        uint32_t textColour;   // 0x00BBGGRR: text on the score box and dice
+        uint32_t textColour;   // 0x00BBGGRR: text on the score box (the dice are always black)
         std::string_view code; // in counter picture names
     };
 

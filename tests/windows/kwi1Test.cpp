@@ -145,7 +145,13 @@ TEST_F(Board, NewGameLoadResetsTheFieldsAndLeavesTheTimersOff)
     b.coveredNext = 2;
     b.algCount2 = 55;
     b.flashStep = 4; // not the load step's
+    // Owners and saved scores left from an earlier game are drawn only when restoring.
+    m().board[5] = 2;
+    m().savedScores = {0, 70, 0, 0, 0};
     loadBoard();
+    EXPECT_TRUE(b.Label1[5].visible());
+    EXPECT_FALSE(b.Image1[5].visible());
+    EXPECT_EQ(b.Label6[1].caption(), "");
     EXPECT_EQ(b.turnCounter, -1);
     EXPECT_EQ(b.gameOver, 0);
     EXPECT_EQ(b.playerScore2, 0);
@@ -215,7 +221,11 @@ TEST_F(Board, GeometryFieldsAndLabel100AutoSized)
     EXPECT_DOUBLE_EQ(b.boardTop, 7473);
     EXPECT_TRUE(b.Label1[100].autoSize());
     EXPECT_FALSE(b.Label1[99].autoSize());
-    EXPECT_LT(b.Label1[100].height(), 480);
+    // Sized to "100" in the board's font, as the value key's auto-sized "100" is: 540 x 360.
+    EXPECT_FLOAT_EQ(b.Label1[100].width(), b.Label7[3].width());
+    EXPECT_FLOAT_EQ(b.Label1[100].height(), b.Label7[3].height());
+    EXPECT_NEAR(b.Label1[100].width(), 540, 15);
+    EXPECT_NEAR(b.Label1[100].height(), 360, 15);
 }
 
 bool isPrime(int n)
