@@ -1,7 +1,7 @@
 // Building the multiplication chart: its load step with the 291 cells, offscreen.
 
-#include "app/App.h"
 #include "FakeServices.h"
+#include "app/App.h"
 
 #include <benchmark/benchmark.h>
 

@@ -14,6 +14,9 @@ void registerApplicationFonts()
 {
     if (registered) return;
     registered = true;
+    // The font engine would stop making a face bold at 64 pixels, just the size of the
+    // 48-point titles.
+    qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
     // Only the regular face is registered: Wine's bold face is drawn light and a tenth wider
     // than the face the layouts were measured in, while the regular face made bold by the
     // font engine comes out close to the designed weight and widths.

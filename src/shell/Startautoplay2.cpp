@@ -132,7 +132,10 @@ void Startautoplay2::Form_Load()
     }
 }
 
-void Startautoplay2::applyLanguageLayout() { LanguageLayout::apply(*this, kLayout, m.langIndex); }
+void Startautoplay2::applyLanguageLayout()
+{
+    LanguageLayout::apply(*this, kLayout, m.langIndex);
+}
 
 void Startautoplay2::textshow()
 {

@@ -133,7 +133,10 @@ void Startplay2::Form_Load()
     }
 }
 
-void Startplay2::applyLanguageLayout() { LanguageLayout::apply(*this, kLayout, m.langIndex); }
+void Startplay2::applyLanguageLayout()
+{
+    LanguageLayout::apply(*this, kLayout, m.langIndex);
+}
 
 void Startplay2::textshow()
 {
@@ -169,11 +172,17 @@ void Startplay2::Check1_Click()
 void Startplay2::Check2_Click()
 {
     playSound("click1");
-    const bool on = Check2->value() != 0;
-    Text2->setEnabled(on);
-    Label3[2].setVisible(on);
-    Label3[3].setVisible(on);
-    Text2->setVisible(on);
+    if (Check2->value() == 0) {
+        Label3[2].setVisible(false);
+        Label3[3].setVisible(false);
+        Text2->setVisible(false);
+        Text2->setEnabled(false);
+    } else {
+        Text2->setEnabled(true);
+        Label3[2].setVisible(true);
+        Label3[3].setVisible(true);
+        Text2->setVisible(true);
+    }
 }
 
 void Startplay2::Check3_Click()

@@ -103,6 +103,8 @@ TEST_F(CheatchartTest, GridSlidesUnderTheFixedMultiplierColumn)
             const QPoint centre = w->mapTo(win, w->rect().center());
             EXPECT_EQ(w->mapTo(win, QPoint(0, 0)).x(), 8);
             EXPECT_EQ(win->childAt(centre), w);
+            // Left of the column the mask lies over whatever part of the grid passes there.
+            EXPECT_EQ(win->childAt(QPoint(4, centre.y())), c.Frame3->widget());
         }
         EXPECT_FLOAT_EQ(c.Label3[1].left(), 495); // the cells move with their frame only
     }

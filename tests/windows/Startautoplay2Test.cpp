@@ -1,19 +1,9 @@
 #include "support/Harness.h"
 
-#include <QTest>
 #include <ostream>
 
 namespace kw::test {
 namespace {
-
-// A user's click on an option's round box; the centre of a wide option with a short
-// caption is empty space that does not take the click.
-void clickBox(forms::OptionButton &o)
-{
-    QWidget *w = o.widget();
-    ASSERT_TRUE(w && w->isVisible());
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(8, w->height() / 2));
-}
 
 // The one-player screen as the set-up screen's "1" opens it, clocks on so that the
 // board's load step shows which player count it saw.
@@ -57,7 +47,7 @@ TEST_P(AgainstTheComputer, MakesATwoPlayerBoardWithTheNoteAndTheLevel)
     ASSERT_TRUE(s().isVisible());
     ASSERT_TRUE(s().Option1[2].value()); // "Level 3 - Hard" at every visit
     EXPECT_EQ(app->module1.computerLevel, 0);
-    clickBox(s().Option1[c.level]);
+    click(s().Option1[c.level]);
     click(*s().Label7);
 
     const Module1 &m = app->module1;
@@ -113,7 +103,7 @@ TEST_F(OnePlayerScreen, PlaySoloShowsTheBoardLoadedByOne)
 TEST_F(OnePlayerScreen, ExitAndOneAgainStartAtLevelThree)
 {
     openFromSetUp();
-    clickBox(s().Option1[0]);
+    click(s().Option1[0]);
     click(s().Label3[0]);
     EXPECT_FALSE(s().isLoaded());
     EXPECT_TRUE(app->Startplay2.isVisible());

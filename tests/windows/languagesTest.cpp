@@ -1,6 +1,5 @@
 #include "support/Harness.h"
 
-#include <QTest>
 #include <filesystem>
 
 namespace kw::test {
@@ -45,12 +44,10 @@ class LanguagesTest : public AppTest
         for (int i = 0; i < 14; ++i)
             EXPECT_EQ(w.Option1[i].caption(), c <= 6 ? name(c, i) : "") << "option " << i;
     }
-    // A click on the option's round button: the toolkit's option takes clicks on its
-    // button and text only, not on the empty rest of its width.
     static void choose(forms::OptionButton &o)
     {
         ASSERT_TRUE(o.widget() && o.widget()->isVisible());
-        QTest::mouseClick(o.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(8, o.widget()->height() / 2));
+        click(o);
     }
     void ok(languages &w)
     {
