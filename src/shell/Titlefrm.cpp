@@ -127,13 +127,13 @@ void Titlefrm::loadTextTables()
         InputFile f(services().paths, "text\\text.csv");
         for (int row = 1; row <= 40; ++row)
             for (int lang = 0; lang <= 6; ++lang)
-                m.uiText(lang, row) = f.readField();
+                m.uiText.set(lang, row, f.readField());
     }
     {
         InputFile f(services().paths, "text\\rules.csv");
         for (int row = 1; row <= 64; ++row)
             for (int lang = 0; lang <= 6; ++lang)
-                m.rulesText(lang, row) = f.readField();
+                m.rulesText.set(lang, row, f.readField());
     }
     m.copyLanguageTexts();
 }

@@ -126,7 +126,7 @@ void languages::loadLanguageNames()
         f.readField(); // the header row
     for (int r = 0; r < kOptions; ++r)
         for (int c = 0; c < kShown; ++c)
-            langNames(c, r) = f.readField();
+            langNames.set(c, r, f.readField());
 }
 
 void languages::showNames()

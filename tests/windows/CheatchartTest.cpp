@@ -10,8 +10,8 @@ class CheatchartTest : public AppTest
   protected:
     Cheatchart &open()
     {
-        app->module1.uiText(0, 25) = "Cheat Chart";
-        app->module1.uiText(2, 25) = "Spickzettel";
+        app->module1.uiText.set(0, 25, "Cheat Chart");
+        app->module1.uiText.set(2, 25, "Spickzettel");
         app->Cheatchart.show();
         return app->Cheatchart;
     }

@@ -12,9 +12,9 @@ void fillTexts(Module1 &m, int lang)
 {
     for (int l = 0; l <= 6; ++l) {
         for (int row = 1; row <= 40; ++row)
-            m.uiText(l, row) = "T" + std::to_string(l) + "." + std::to_string(row);
+            m.uiText.set(l, row, "T" + std::to_string(l) + "." + std::to_string(row));
         for (int row = 1; row <= 64; ++row)
-            m.rulesText(l, row) = "R" + std::to_string(l) + "." + std::to_string(row);
+            m.rulesText.set(l, row, "R" + std::to_string(l) + "." + std::to_string(row));
     }
     m.langIndex = lang;
     m.copyLanguageTexts();
