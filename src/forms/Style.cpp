@@ -37,6 +37,9 @@ QFont makeFont(const FontSpec &spec)
     QFont f(family);
     f.setPixelSize(std::max(1, qRound(spec.size * 96.0f / 72.0f)));
     f.setBold(spec.bold);
+    // Outlines are drawn as designed, unhinted: the same look at these sizes, and the
+    // glyphs are ready sooner.
+    f.setHintingPreference(QFont::PreferNoHinting);
     // Latin text is laid out glyph by glyph, without kerning or ligatures, as the layouts
     // were measured; it also spares the text shaper.
     f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferNoShaping));
