@@ -2,7 +2,7 @@
 // game, and a restored game with a half-covered board. Budget: median at most 30 ms.
 
 #include "app/App.h"
-#include "FakeServices.h"
+#include "services/FakeServices.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -19,7 +19,7 @@ constexpr double kBudgetMs = 30.0;
 
 struct Rig
 {
-    kw::bench::FakeServices fake;
+    kw::FakeServices fake{KW_BUILD_DATA_DIR};
     kw::App app{fake.services};
 
     Rig()

@@ -1,7 +1,7 @@
 // Building the multiplication chart: its load step with the 291 cells, offscreen.
 
-#include "FakeServices.h"
 #include "app/App.h"
+#include "services/FakeServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +19,7 @@ std::vector<double> buildMillis;
 
 void BM_BuildChart(benchmark::State &state)
 {
-    kw::bench::FakeServices fake;
+    kw::FakeServices fake{KW_BUILD_DATA_DIR};
     kw::App app(fake.services);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();

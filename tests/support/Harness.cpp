@@ -15,10 +15,6 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-Harness::Harness(const std::string &dataDir) : paths(dataDir, userDir.path().toStdString()) {}
-
-Harness::~Harness() = default;
-
 std::vector<std::string> Harness::soundNames() const
 {
     std::vector<std::string> names;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/App.h"
-#include "services/VirtualScheduler.h"
+#include "services/FakeServices.h"
 
 #include <QTemporaryDir>
 #include <filesystem>
@@ -14,21 +14,10 @@ namespace kw::test {
 // Frees the widgets of unloaded forms, as the event loop would after an event.
 void flushDeletes();
 
-// Fake services around a real data folder and a fresh user folder: a virtual clock, a
-// sound recorder, a fixed screen and clock.
-struct Harness
+// Fake services around a real data folder and a fresh user folder.
+struct Harness : FakeServices
 {
-    explicit Harness(const std::string &dataDir = KW_BUILD_DATA_DIR);
-    ~Harness();
-
-    VirtualScheduler scheduler;
-    RecordingSound sound;
-    FixedClock clock{3600};
-    Random random{clock, 12345};
-    FixedScreen screen;
-    QTemporaryDir userDir;
-    Paths paths;
-    Services services{scheduler, sound, random, clock, screen, paths};
+    explicit Harness(const std::string &dataDir = KW_BUILD_DATA_DIR) : FakeServices(dataDir) {}
 
     // Names of the sounds played so far, as the game names them ("click" for wav/click.wav).
     std::vector<std::string> soundNames() const;
