@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/ScriptedRandom.h"
 #include "services/Services.h"
 #include "services/VirtualScheduler.h"
 
@@ -18,7 +19,7 @@ struct FakeServices
     VirtualScheduler scheduler;
     RecordingSound sound;
     FixedClock clock{3600};
-    Random random{clock, 12345};
+    ScriptedRandom random{clock, 12345};
     FixedScreen screen;
     QTemporaryDir userDir;
     Paths paths;

@@ -10,9 +10,10 @@ class Random
 {
   public:
     Random(Clock &clock, uint32_t seed = 1) : clock_(clock), rng_(seed) {}
-    double rnd() { return rng_.rnd(); }
+    virtual ~Random() = default;
+    virtual double rnd() { return rng_.rnd(); }
     // Mixes the clock into the state; never restarts the stream.
-    void randomize() { rng_.randomize(static_cast<uint32_t>(clock_.secondsSinceMidnight())); }
+    virtual void randomize() { rng_.randomize(static_cast<uint32_t>(clock_.secondsSinceMidnight())); }
     Rng &generator() { return rng_; }
 
   private:
