@@ -53,13 +53,24 @@ std::string FieldReader::readField()
     std::string field;
     std::size_t end = pos;
     if (pos < text_.size() && text_[pos] == '"') {
-        const std::size_t close = text_.find('"', pos + 1);
-        if (close == std::string::npos) {
-            field = text_.substr(pos + 1);
-            end = text_.size();
-        } else {
-            field = text_.substr(pos + 1, close - pos - 1);
+        // Two double quotes inside a quoted field stand for one, so that any text can be written
+        // and read back.
+        std::size_t from = pos + 1;
+        for (;;) {
+            const std::size_t close = text_.find('"', from);
+            if (close == std::string::npos) {
+                field += text_.substr(from);
+                end = text_.size();
+                break;
+            }
+            field += text_.substr(from, close - from);
+            if (close + 1 < text_.size() && text_[close + 1] == '"') {
+                field += '"';
+                from = close + 2;
+                continue;
+            }
             end = text_.find_first_of(",\r\n", close + 1);
+            break;
         }
     } else {
         end = text_.find_first_of(",\r\n", pos);

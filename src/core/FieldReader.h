@@ -9,8 +9,8 @@ namespace kw {
 // Reads a text file field by field, the same way for every text file of the game:
 // - leading blanks are skipped;
 // - a field that begins with a double quote runs to the next double quote (commas, blanks and
-//   line ends inside belong to it); what follows the closing quote up to the next comma or line
-//   end is dropped;
+//   line ends inside belong to it), two double quotes inside it standing for one; what follows
+//   the closing quote up to the next comma or line end is dropped;
 // - any other field runs to the next comma or line end, its trailing blanks dropped;
 // - a line end (CR, LF or CR LF) ends a field like a comma and is consumed with it;
 // - an empty line, two commas in a row, or a comma followed by a line end or by the end of the

@@ -36,6 +36,8 @@ TEST(FieldReader, SplitsFields)
         {"quoted field keeps commas and blanks", "\" x, y \",z", {" x, y ", "z"}},
         {"text after the closing quote is dropped", "\"ab\"cd,e", {"ab", "e"}},
         {"quoted field spans a line end", "\"a\r\nb\",c", {"a\r\nb", "c"}},
+        {"doubled quotes in a quoted field", "\"\"\"Al\"\", jr\",b", {"\"Al\", jr", "b"}},
+        {"empty quoted field", "\"\",b", {"", "b"}},
         {"unclosed quote runs to the end", "\"abc,d", {"abc,d"}},
         {"quote inside a plain field", "a\"b,c", {"a\"b", "c"}},
         {"empty line", "a\r\n\r\nb\r\n", {"a", "", "b"}},
