@@ -2,7 +2,9 @@
 // game, and a restored game with a half-covered board. Budget: median at most 30 ms.
 
 #include "app/App.h"
-#include "services/FakeServices.h"
+#include "board/kwi1.h"
+#include "fakes/FakeServices.h"
+#include "shell/Titlefrm.h"
 
 #include <QApplication>
 #include <QCoreApplication>

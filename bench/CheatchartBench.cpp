@@ -1,7 +1,8 @@
 // Building the multiplication chart: its load step with the 291 cells, offscreen.
 
 #include "app/App.h"
-#include "services/FakeServices.h"
+#include "fakes/FakeServices.h"
+#include "rules/Cheatchart.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,9 @@
 // screen, against a minimal Qt Widgets program that makes and paints one window of the same
 // size. Each run is a fresh process, so both start cold in the same way.
 #include "app/App.h"
-#include "services/VirtualScheduler.h"
+#include "fakes/Fakes.h"
+#include "fakes/VirtualScheduler.h"
+#include "shell/Titlefrm.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

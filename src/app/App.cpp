@@ -1,12 +1,40 @@
 #include "app/App.h"
 
+#include "board/kwi1.h"
 #include "forms/Style.h"
+#include "rules/Cheatchart.h"
+#include "shell/Grey.h"
+#include "shell/Startautoplay2.h"
+#include "shell/Startplay2.h"
+#include "shell/TeacherGuide.h"
+#include "shell/Titlefrm.h"
+#include "shell/languages.h"
 
 namespace kw {
 
+// A new window is one member here and one reference in App.
+struct App::Windows
+{
+    explicit Windows(App &a)
+        : Titlefrm(a), languages(a), Grey(a), TeacherGuide(a), Startplay2(a), Startautoplay2(a), kwi1(a),
+          Cheatchart(a)
+    {
+    }
+    kw::Titlefrm Titlefrm;
+    kw::languages languages;
+    kw::Grey Grey;
+    kw::TeacherGuide TeacherGuide;
+    kw::Startplay2 Startplay2;
+    kw::Startautoplay2 Startautoplay2;
+    kw::kwi1 kwi1;
+    kw::Cheatchart Cheatchart;
+};
+
 App::App(Services &s)
-    : services(s), module1(s), Titlefrm(*this), languages(*this), Grey(*this), TeacherGuide(*this),
-      Startplay2(*this), Startautoplay2(*this), kwi1(*this), Cheatchart(*this)
+    : services(s), module1(s), windows_(std::make_unique<Windows>(*this)), Titlefrm(windows_->Titlefrm),
+      languages(windows_->languages), Grey(windows_->Grey), TeacherGuide(windows_->TeacherGuide),
+      Startplay2(windows_->Startplay2), Startautoplay2(windows_->Startautoplay2), kwi1(windows_->kwi1),
+      Cheatchart(windows_->Cheatchart)
 {
     forms::registerApplicationFonts();
 }
@@ -21,8 +49,7 @@ void App::start()
 void App::end()
 {
     ended_ = true;
-    for (forms::Form *f : std::initializer_list<forms::Form *>{
-             &Titlefrm, &languages, &Grey, &TeacherGuide, &Startplay2, &Startautoplay2, &kwi1, &Cheatchart})
+    for (forms::Form *f : forms_)
         f->unload();
     if (onEnd) onEnd();
 }

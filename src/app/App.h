@@ -1,19 +1,27 @@
 #pragma once
 
-#include "board/kwi1.h"
-#include "rules/Cheatchart.h"
 #include "services/Services.h"
-#include "shell/Grey.h"
 #include "shell/Module1.h"
-#include "shell/Startautoplay2.h"
-#include "shell/Startplay2.h"
-#include "shell/TeacherGuide.h"
-#include "shell/Titlefrm.h"
-#include "shell/languages.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace kw {
+
+namespace forms {
+class Form;
+}
+
+// The windows; a file includes the headers of the windows it talks to.
+class Titlefrm;
+class languages;
+class Grey;
+class TeacherGuide;
+class Startplay2;
+class Startautoplay2;
+class kwi1;
+class Cheatchart;
 
 // One run of the game: the shared state and every window. A window object lives as long
 // as the App; tests make one App per test with fake services.
@@ -28,14 +36,27 @@ class App
     Services &services;
     Module1 module1;
 
-    kw::Titlefrm Titlefrm;
-    kw::languages languages;
-    kw::Grey Grey;
-    kw::TeacherGuide TeacherGuide;
-    kw::Startplay2 Startplay2;
-    kw::Startautoplay2 Startautoplay2;
-    kw::kwi1 kwi1;
-    kw::Cheatchart Cheatchart;
+  private:
+    std::vector<forms::Form *> forms_; // filled while windows_ is made
+    // Made before the references below and freed after them.
+    struct Windows;
+    std::unique_ptr<Windows> windows_;
+
+  public:
+    // The windows by name, as the game calls them (app.kwi1.Label1 …).
+    kw::Titlefrm &Titlefrm;
+    kw::languages &languages;
+    kw::Grey &Grey;
+    kw::TeacherGuide &TeacherGuide;
+    kw::Startplay2 &Startplay2;
+    kw::Startautoplay2 &Startautoplay2;
+    kw::kwi1 &kwi1;
+    kw::Cheatchart &Cheatchart;
+
+    // Every window, in the order they were made.
+    const std::vector<forms::Form *> &forms() const { return forms_; }
+    // Called by each window as it is made; end() unloads them all.
+    void addForm(forms::Form &f) { forms_.push_back(&f); }
 
     // The program starts on the title screen.
     void start();

@@ -7,6 +7,7 @@ namespace kw {
 GameForm::GameForm(App &a, std::string name, forms::FormDesign window, DesignTable design)
     : Form(a.services, std::move(name), window, design), app(a), m(a.module1)
 {
+    a.addForm(*this);
 }
 
 void GameForm::playSound(const char *wavName)

@@ -2,33 +2,36 @@
 
 #include "forms/Form.h"
 
-namespace kw {
+namespace kw::LanguageLayout {
 
-void LanguageLayout::apply(forms::Form &form, std::span<const Fix> fixes, int langIndex)
+void apply(forms::Form &form, std::span<const Fix> fixes, int langIndex)
 {
-    if (langIndex < 1 || langIndex > 6) return;
+    if (langIndex < 0 || langIndex >= kSets) return;
     for (const Fix &fix : fixes) {
-        const float v = fix.value[static_cast<size_t>(langIndex - 1)];
-        if (v == kKeep) continue;
+        const Value v = fix.value[static_cast<size_t>(langIndex)];
+        if (v.kept()) continue;
         forms::Control &c = form.control(fix.name, fix.index);
         switch (fix.prop) {
         case Prop::FontSize:
-            c.setFontSize(v);
+            c.setFontSize(v.number());
             break;
         case Prop::Left:
-            c.setLeft(v);
+            c.setLeft(v.number());
             break;
         case Prop::Top:
-            c.setTop(v);
+            c.setTop(v.number());
             break;
         case Prop::Width:
-            c.setWidth(v);
+            c.setWidth(v.number());
             break;
         case Prop::Height:
-            c.setHeight(v);
+            c.setHeight(v.number());
+            break;
+        case Prop::Alignment:
+            c.setAlignment(v.align());
             break;
         }
     }
 }
 
-} // namespace kw
+} // namespace kw::LanguageLayout

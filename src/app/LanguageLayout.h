@@ -1,6 +1,9 @@
 #pragma once
 
+#include "forms/Style.h"
+
 #include <array>
+#include <optional>
 #include <span>
 
 namespace kw {
@@ -9,23 +12,58 @@ namespace forms {
 class Form;
 }
 
-// A window's layout for languages 1..6 (French, German, Spanish, Italian, Dutch, Welsh) as
-// a table: each row sets one property of one control in each of them, `kKeep` leaving the
-// design value. English and the languages without texts keep the design.
-struct LanguageLayout
-{
-    enum class Prop { FontSize, Left, Top, Width, Height };
-    static constexpr float kKeep = 0;
+// A window's layout per language set as a table, one row per control and property, one
+// column per set: English, French, German, Spanish, Italian, Dutch, Welsh (`langIndex`
+// 0..6). A cell left at `keep` leaves the value the control has (its design value, or an
+// earlier row's); any other value, 0 included, is set. Languages without texts keep the
+// design. Rows apply in table order, so a later row may read what an earlier one set.
+namespace LanguageLayout {
 
-    struct Fix
-    {
-        const char *name;
-        int index; // -1 for a single control
-        Prop prop;
-        std::array<float, 6> value;
-    };
-
-    static void apply(forms::Form &form, std::span<const Fix> fixes, int langIndex);
+// For a Line, Left/Top/Width/Height are its points X1/Y1/X2/Y2.
+enum class Prop {
+    Left,
+    Top,
+    Width,
+    Height,
+    FontSize,
+    Alignment,
+    X1 = Left,
+    Y1 = Top,
+    X2 = Width,
+    Y2 = Height
 };
+
+// One cell: twips, points, or for Prop::Alignment an alignment.
+class Value
+{
+  public:
+    constexpr Value() = default;
+    constexpr Value(std::nullopt_t) {}
+    constexpr Value(double v) : v_(static_cast<float>(v)) {}
+    constexpr Value(int v) : v_(static_cast<float>(v)) {}
+    constexpr Value(forms::Align a) : v_(static_cast<float>(static_cast<int>(a))) {}
+    constexpr bool kept() const { return !v_.has_value(); }
+    constexpr float number() const { return *v_; }
+    constexpr forms::Align align() const { return static_cast<forms::Align>(static_cast<int>(*v_)); }
+
+  private:
+    std::optional<float> v_;
+};
+
+inline constexpr std::nullopt_t keep = std::nullopt;
+inline constexpr int kSets = 7;
+
+struct Fix
+{
+    const char *name;
+    int index; // -1 for a single control
+    Prop prop;
+    std::array<Value, kSets> value; // English .. Welsh
+};
+
+// Applies the column of langIndex; any other index keeps the design.
+void apply(forms::Form &form, std::span<const Fix> fixes, int langIndex);
+
+} // namespace LanguageLayout
 
 } // namespace kw

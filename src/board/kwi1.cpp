@@ -1,23 +1,27 @@
 #include "board/kwi1.h"
 
 #include "app/App.h"
-#include "board/kwi1Layout.h"
+#include "app/LanguageLayout.h"
 #include "core/Bands.h"
 #include "core/BoardGeometry.h"
+#include "core/Colours.h"
 #include "core/Triangle.h"
+#include "shell/TextRows.h"
 
 #include <algorithm>
 #include <numbers>
 #include <string>
 
 namespace kw {
+
+using namespace colours;
+
 namespace {
 
 using forms::Align;
 using forms::Design;
 using forms::Kind;
 
-constexpr uint32_t kBlack = 0x000000, kLightGrey = 0xE0E0E0, kWhite = 0xFFFFFF;
 constexpr uint32_t kTurnBlue = Bands::kPlayers[0].turnColour;
 
 // Colours of player i (1..4) from the one player table.
@@ -236,7 +240,7 @@ std::vector<Design> design()
          .width = 2850,
          .height = 1200,
          .font = kArial1425,
-         .fore = 0xC0C0C0,
+         .fore = kGrey,
          .align = Align::Center,
          .visible = false},
         scoreBox(1, 5580),
@@ -273,7 +277,7 @@ std::vector<Design> design()
          .width = 2640,
          .height = 480,
          .font = {"Arial", 8.25f, true},
-         .fore = 0x00FFFF,
+         .fore = kYellow,
          .align = Align::Center,
          .visible = false},
         {.kind = Kind::Label,
@@ -284,7 +288,7 @@ std::vector<Design> design()
          .width = 2445,
          .height = 675,
          .font = {"Tahoma", 27.75f, true},
-         .fore = 0x0000FF,
+         .fore = kRed,
          .align = Align::Center,
          .autoSize = true},
         {.kind = Kind::Label,
@@ -359,6 +363,31 @@ std::vector<Design> design()
     };
 }
 
+// The layout per language set. Where the Throw Dice button takes the Cheat Chart button's
+// place (French, German, Dutch), it has that button's Left and Width after its own fix.
+using Prop = LanguageLayout::Prop;
+using LanguageLayout::keep;
+
+// clang-format off
+const LanguageLayout::Fix kLayout[] = {
+    //                              English French German Spanish Italian Dutch  Welsh
+    {"Label2",  -1, Prop::Left,     {keep, 4560, 4560, 4800, 4800, 4440, 4740}},
+    {"Label14", -1, Prop::Left,     {keep, 1080, 1080, 1080, keep, 1200, 1200}},
+    {"Label14", -1, Prop::Width,    {keep, keep, keep, 2055, keep, 1565, keep}},
+    {"Label14", -1, Prop::FontSize, {keep, keep,   10,   10, keep, keep, keep}},
+    {"Label4",   0, Prop::Left,     {keep, 1440, 1440, keep, keep, 1440, 1560}},
+    {"Label4",   1, Prop::Left,     {keep, 2040, 2040, keep, keep, 2040, 2160}},
+    {"Label4",   2, Prop::Left,     {keep, 1440, 1440, keep, keep, 1440, 1560}},
+    {"Label4",   3, Prop::Left,     {keep, 2040, 2040, keep, keep, 2040, 2160}},
+    {"Label10", -1, Prop::FontSize, {keep,   11, keep, keep, keep, keep,   11}},
+    {"Label3",   2, Prop::FontSize, {keep,   12, keep,   14, keep, keep,   12}},
+    {"Label3",   2, Prop::Left,     {keep, 1080, 1080, keep, keep, 1200, 1020}},
+    {"Label3",   2, Prop::Width,    {keep, 1815, 1815, keep, keep, 1565, 2175}},
+    {"Label13", -1, Prop::Left,     {keep, keep, keep, keep, keep, keep, 3240}},
+    {"Label13", -1, Prop::Width,    {keep, keep, keep, keep, keep, keep, 1080}},
+};
+// clang-format on
+
 // The value key's balls, highest band first, beside the points of Label7(0..6).
 constexpr std::array<const char *, 7> kBallPictures{
     "Balls\\reball.bmp", "Balls\\maball.bmp", "Balls\\grball.bmp", "Balls\\blball.bmp",
@@ -371,7 +400,7 @@ kwi1::kwi1(App &a)
                {.style = forms::WindowStyle::NoTitle,
                 .clientWidth = 11970,
                 .clientHeight = 8970,
-                .back = 0xC00000,
+                .back = kDarkBlue,
                 .caption = "",
                 .icon = "Images\\icon_board.png"},
                design)
@@ -392,7 +421,7 @@ kwi1::kwi1(App &a)
 void kwi1::Form_Load()
 {
     m.centreForm(*this);
-    setBackColor(0xD78731);
+    setBackColor(kBackdropBlue);
     try {
         setPicture("Images\\kwimbo3.bmp");
     } catch (const GameError &) {
@@ -450,42 +479,18 @@ void kwi1::Form_Load()
 
 void kwi1::applyLanguageLayout()
 {
-    const kwi1Layout::Fix *fix = kwi1Layout::fixFor(m.langIndex);
-    if (!fix) return;
-    auto set = [](float value, auto &&apply) {
-        if (value != kwi1Layout::kKeep) apply(value);
-    };
-    set(fix->label2Left, [&](float v) { Label2->setLeft(v); });
-    set(fix->label14Left, [&](float v) { Label14->setLeft(v); });
-    set(fix->label14Width, [&](float v) { Label14->setWidth(v); });
-    set(fix->label14FontSize, [&](float v) { Label14->setFontSize(v); });
-    set(fix->dice02Left, [&](float v) {
-        Label4[0].setLeft(v);
-        Label4[2].setLeft(v);
-    });
-    set(fix->dice13Left, [&](float v) {
-        Label4[1].setLeft(v);
-        Label4[3].setLeft(v);
-    });
-    set(fix->label10FontSize, [&](float v) { Label10->setFontSize(v); });
-    set(fix->throwFontSize, [&](float v) { Label3[2].setFontSize(v); });
-    set(fix->throwLeft,
-        [&](float v) { Label3[2].setLeft(v == kwi1Layout::kAsCheatChart ? Label14->left() : v); });
-    set(fix->throwWidth,
-        [&](float v) { Label3[2].setWidth(v == kwi1Layout::kAsCheatChart ? Label14->width() : v); });
-    set(fix->label13Left, [&](float v) { Label13->setLeft(v); });
-    set(fix->label13Width, [&](float v) { Label13->setWidth(v); });
+    LanguageLayout::apply(*this, kLayout, m.langIndex);
 }
 
 void kwi1::textshow()
 {
     const int l = m.langIndex;
     Label3[0].setCaption(m.exitText);
-    Label3[1].setCaption(m.uiText(l, 30));
-    Label3[2].setCaption(m.uiText(l, 24));
-    Label14->setCaption(m.uiText(l, 25));
-    Label10->setCaption(m.uiText(l, 28));
-    Label13->setCaption(m.uiText(l, 27));
+    Label3[1].setCaption(m.uiText(l, UiRow::NewGame));
+    Label3[2].setCaption(m.uiText(l, UiRow::ThrowDice));
+    Label14->setCaption(m.uiText(l, UiRow::CheatChart));
+    Label10->setCaption(m.uiText(l, UiRow::IllegalMove));
+    Label13->setCaption(m.uiText(l, UiRow::SecondsRemaining));
     Label5[1].setCaption(m.blueText);
     Label5[2].setCaption(m.redText);
     Label5[3].setCaption(m.greenText);
@@ -495,12 +500,12 @@ void kwi1::textshow()
     case 2:
     case 5:
     case 6:
-        Label2->setCaption(m.blueText + " " + m.uiText(l, 26));
+        Label2->setCaption(m.blueText + " " + m.uiText(l, UiRow::ToPlay));
         break;
     case 1:
     case 3:
     case 4:
-        Label2->setCaption(m.uiText(l, 26) + " " + m.blueText);
+        Label2->setCaption(m.uiText(l, UiRow::ToPlay) + " " + m.blueText);
         break;
     default:
         break;
@@ -510,7 +515,7 @@ void kwi1::textshow()
 void kwi1::colourprimes()
 {
     for (int n : BoardGeometry::kSpecialNumbers)
-        Label1[n].setForeColor(0x000000);
+        Label1[n].setForeColor(kBlack);
 }
 
 void kwi1::positionnumbers()
@@ -552,7 +557,7 @@ void kwi1::previousposition()
         const int16_t owner = m.board[static_cast<size_t>(n)];
         if (owner <= 0) continue;
         Label1[n].setVisible(false);
-        const bool special = Label1[n].foreColor() == 0x000000;
+        const bool special = Label1[n].foreColor() == kBlack;
         forms::Image &counter = Image1[n];
         counter.setPicture(Bands::counterPicture(n, owner, special));
         counter.setVisible(true);
@@ -579,7 +584,7 @@ int16_t kwi1::checkkwimbo(int16_t n)
         labels.left[i] = l.left();
         labels.top[i] = l.top();
         labels.visible[i] = l.visible();
-        labels.black[i] = l.foreColor() == 0x000000;
+        labels.black[i] = l.foreColor() == kBlack;
     }
     labels.hexStepX = hexStepX;
     labels.hexStepY = hexStepY;

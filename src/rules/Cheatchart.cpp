@@ -1,18 +1,21 @@
 #include "rules/Cheatchart.h"
 
 #include "app/App.h"
+#include "core/Colours.h"
+#include "shell/TextRows.h"
 
 #include <string>
 
 namespace kw {
+
+using namespace colours;
+
 namespace {
 
 using forms::Align;
 using forms::Design;
 using forms::Kind;
 
-constexpr uint32_t kBack = 0xC00000, kDarkGrey = 0x404040, kYellow = 0x00FFFF;
-constexpr uint32_t kLight = 0xE0E0E0, kDark = 0xC0C0C0, kNumberText = 0xFF0000;
 constexpr float kGap = 30;       // between the end of one cell and the next
 constexpr float kWideCell = 450; // the cells that show 100
 constexpr int16_t kSlide = 105;  // twips of grid per scroll unit
@@ -40,7 +43,7 @@ std::vector<Design> design()
          .top = 120,
          .width = 19500,
          .height = 3975,
-         .back = kBack},
+         .back = kDarkBlue},
     };
     static const char *const kCaptions[11] = {"x", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
     for (int k = 0; k <= 10; ++k)
@@ -65,7 +68,7 @@ std::vector<Design> design()
                  .top = 4080,
                  .width = 8295,
                  .height = 495,
-                 .back = kBack,
+                 .back = kDarkBlue,
                  .border = true});
     d.push_back({.kind = Kind::HScrollBar,
                  .name = "HScroll1",
@@ -86,7 +89,7 @@ std::vector<Design> design()
                  .top = 0,
                  .width = 195,
                  .height = 4095,
-                 .back = 0x0000FF});
+                 .back = kRed});
     return d;
 }
 
@@ -97,7 +100,7 @@ Cheatchart::Cheatchart(App &a)
                {.style = forms::WindowStyle::Sizable,
                 .clientWidth = 8970,
                 .clientHeight = 4590,
-                .back = kBack,
+                .back = kDarkBlue,
                 .caption = "Kwimbo! Cheat Chart",
                 .icon = "Images\\icon_board.png"},
                design),
@@ -113,8 +116,8 @@ void Cheatchart::Form_Load()
     setTop(0);
     // Masks the margin left of the multiplier column, where the grid slides past.
     Frame3->setLeft(kColumnX - Frame3->width());
-    Frame3->setBackColor(kBack);
-    setCaption("Kwimbo! " + m.uiText(m.langIndex, 25));
+    Frame3->setBackColor(kDarkBlue);
+    setCaption("Kwimbo! " + m.uiText(m.langIndex, UiRow::CheatChart));
 
     const forms::Label &corner = Label2[0];
     for (int i = 1; i <= kHeaderCells; ++i) {
@@ -135,8 +138,8 @@ void Cheatchart::Form_Load()
             c.move(before.left() + before.width() + kGap, row[0].top(), c.width(), c.height());
             c.setCaption(std::to_string(k * i));
             c.setVisible(true);
-            c.setBackColor(i % 2 == 1 ? kLight : kDark);
-            c.setForeColor(kNumberText);
+            c.setBackColor(i % 2 == 1 ? kLightGrey : kGrey);
+            c.setForeColor(kBlue);
             c.zOrder(1); // beneath the multiplier column that it slides under
         }
         if (spec.widened) row[spec.cells].setWidth(kWideCell);

@@ -16,12 +16,4 @@ class SystemClock : public Clock
     double secondsSinceMidnight() const override;
 };
 
-class FixedClock : public Clock
-{
-  public:
-    explicit FixedClock(double s = 0) : seconds(s) {}
-    double secondsSinceMidnight() const override { return seconds; }
-    double seconds;
-};
-
 } // namespace kw

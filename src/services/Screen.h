@@ -23,20 +23,4 @@ class QtScreen : public Screen
     bool busy_ = false;
 };
 
-class FixedScreen : public Screen
-{
-  public:
-    FixedScreen(float w = 1280 * 15, float h = 1024 * 15) : width(w), height(h) {}
-    float widthTwips() const override { return width; }
-    float heightTwips() const override { return height; }
-    void setBusy(bool b) override
-    {
-        busy = b;
-        if (b) ++busyCount;
-    }
-    float width, height;
-    bool busy = false;
-    int busyCount = 0;
-};
-
 } // namespace kw

@@ -29,16 +29,4 @@ class QtSound : public Sound
     std::unique_ptr<QSoundEffect> effect_;
 };
 
-// Tests: remembers what was played, in order.
-class RecordingSound : public Sound
-{
-  public:
-    bool play(const std::string &path) override
-    {
-        played.push_back(path);
-        return true;
-    }
-    std::vector<std::string> played;
-};
-
 } // namespace kw

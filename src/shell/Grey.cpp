@@ -1,12 +1,15 @@
 #include "shell/Grey.h"
+#include "core/Colours.h"
 
 namespace kw {
 
-Grey::Grey(App &a) : GameForm(a, "Grey", {.style = forms::WindowStyle::Backdrop, .back = 0xC0C0C0}, nullptr) {}
+using namespace colours;
+
+Grey::Grey(App &a) : GameForm(a, "Grey", {.style = forms::WindowStyle::Backdrop, .back = kGrey}, nullptr) {}
 
 void Grey::Form_Load()
 {
-    setBackColor(0xD78731);
+    setBackColor(kBackdropBlue);
 }
 
 } // namespace kw

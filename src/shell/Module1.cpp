@@ -2,6 +2,7 @@
 
 #include "forms/Form.h"
 #include "services/Services.h"
+#include "shell/TextRows.h"
 
 namespace kw {
 
@@ -33,23 +34,23 @@ void Module1::centreForm(forms::Form &form)
 void Module1::copyLanguageTexts()
 {
     const int l = langIndex;
-    changeLanguageText = uiText(l, 2);
-    footerText = uiText(l, 3);
-    okText = uiText(l, 4);
-    exitText = uiText(l, 5);
-    blueText = rulesText(l, 37);
-    redText = rulesText(l, 40);
-    greenText = rulesText(l, 38);
-    yellowText = rulesText(l, 36);
-    winnerText1 = uiText(l, 31);
-    winnerText2 = uiText(l, 32);
-    winnerText3 = uiText(l, 33);
-    winnerText4 = uiText(l, 34);
-    tieText = uiText(l, 35);
-    doubleBonusText = uiText(l, 36);
-    gameEndText = uiText(l, 38);
-    soloTimeoutText = uiText(l, 39);
-    pointsText = uiText(l, 40);
+    changeLanguageText = uiText(l, UiRow::ChangeLanguage);
+    footerText = uiText(l, UiRow::Footer);
+    okText = uiText(l, UiRow::Ok);
+    exitText = uiText(l, UiRow::Exit);
+    blueText = rulesText(l, RulesRow::Blue);
+    redText = rulesText(l, RulesRow::Red);
+    greenText = rulesText(l, RulesRow::Green);
+    yellowText = rulesText(l, RulesRow::Yellow);
+    winnerText1 = uiText(l, UiRow::BlueWins);
+    winnerText2 = uiText(l, UiRow::RedWins);
+    winnerText3 = uiText(l, UiRow::GreenWins);
+    winnerText4 = uiText(l, UiRow::YellowWins);
+    tieText = uiText(l, UiRow::Tie);
+    doubleBonusText = uiText(l, UiRow::DoubleBonus);
+    gameEndText = uiText(l, UiRow::GameEnd);
+    soloTimeoutText = uiText(l, UiRow::SoloTimeout);
+    pointsText = uiText(l, UiRow::Points);
 }
 
 } // namespace kw

@@ -2,18 +2,22 @@
 
 #include "app/App.h"
 #include "app/LanguageLayout.h"
+#include "board/kwi1.h"
+#include "core/Colours.h"
+#include "shell/Startplay2.h"
+#include "shell/TextRows.h"
 
 #include <array>
 
 namespace kw {
+
+using namespace colours;
+
 namespace {
 
 using forms::Align;
 using forms::Design;
 using forms::Kind;
-
-constexpr uint32_t kBlack = 0x000000, kYellow = 0x00FFFF, kRed = 0x0000FF, kOrange = 0x0080FF,
-                   kDarkBlue = 0xC00000;
 
 // clang-format off
 Design button(const char *name, int index, const char *caption, float l, float t, float w, float h,
@@ -55,29 +59,32 @@ std::vector<Design> design()
 }
 // clang-format on
 
-// The layout of languages 1..6 (French, German, Spanish, Italian, Dutch, Welsh); `keep`
-// leaves the design value. The options' rows run option by option.
+// The layout per language set; `keep` leaves the design value. English keeps the design.
+// The options' rows run option by option.
 using Prop = LanguageLayout::Prop;
-constexpr float keep = LanguageLayout::kKeep;
+using LanguageLayout::keep;
 
+// clang-format off
 const LanguageLayout::Fix kLayout[] = {
-    {"Option1", 0, Prop::FontSize, {14, 14, keep, 14, 12, 16}},
-    {"Option1", 0, Prop::Left, {keep, 240, keep, 240, 240, 240}},
-    {"Option1", 0, Prop::Width, {2775, 3000, keep, 3000, 3000, 3000}},
-    {"Option1", 1, Prop::FontSize, {14, 14, keep, 14, 12, 16}},
-    {"Option1", 1, Prop::Left, {keep, 240, keep, 240, 240, 240}},
-    {"Option1", 1, Prop::Width, {2775, 3000, keep, 3000, 3000, 3000}},
-    {"Option1", 2, Prop::FontSize, {14, 14, keep, 14, 12, 16}},
-    {"Option1", 2, Prop::Left, {keep, 240, keep, 240, 240, 240}},
-    {"Option1", 2, Prop::Width, {2775, 3000, keep, 3000, 3000, 3000}},
-    {"Option1", 0, Prop::Top, {3000, 3000, 3000, keep, 3000, 3000}},
-    {"Option1", 1, Prop::Top, {3480, 3480, 3480, keep, 3480, 3480}},
-    {"Label1", -1, Prop::Top, {keep, 4560, keep, keep, 4560, 4560}},
-    {"Label7", -1, Prop::Top, {keep, 4560, keep, keep, 4560, 4560}},
-    {"Label1", -1, Prop::Height, {keep, 1275, keep, keep, 1275, 1275}},
-    {"Label7", -1, Prop::Height, {keep, 1275, keep, keep, 1275, 1275}},
-    {"Label2", -1, Prop::Width, {keep, keep, keep, keep, 3240, keep}},
+    //                              English French German Spanish Italian Dutch  Welsh
+    {"Option1",  0, Prop::FontSize, {keep,   14,   14, keep,   14,   12,   16}},
+    {"Option1",  0, Prop::Left,     {keep, keep,  240, keep,  240,  240,  240}},
+    {"Option1",  0, Prop::Width,    {keep, 2775, 3000, keep, 3000, 3000, 3000}},
+    {"Option1",  1, Prop::FontSize, {keep,   14,   14, keep,   14,   12,   16}},
+    {"Option1",  1, Prop::Left,     {keep, keep,  240, keep,  240,  240,  240}},
+    {"Option1",  1, Prop::Width,    {keep, 2775, 3000, keep, 3000, 3000, 3000}},
+    {"Option1",  2, Prop::FontSize, {keep,   14,   14, keep,   14,   12,   16}},
+    {"Option1",  2, Prop::Left,     {keep, keep,  240, keep,  240,  240,  240}},
+    {"Option1",  2, Prop::Width,    {keep, 2775, 3000, keep, 3000, 3000, 3000}},
+    {"Option1",  0, Prop::Top,      {keep, 3000, 3000, 3000, keep, 3000, 3000}},
+    {"Option1",  1, Prop::Top,      {keep, 3480, 3480, 3480, keep, 3480, 3480}},
+    {"Label1",  -1, Prop::Top,      {keep, keep, 4560, keep, keep, 4560, 4560}},
+    {"Label7",  -1, Prop::Top,      {keep, keep, 4560, keep, keep, 4560, 4560}},
+    {"Label1",  -1, Prop::Height,   {keep, keep, 1275, keep, keep, 1275, 1275}},
+    {"Label7",  -1, Prop::Height,   {keep, keep, 1275, keep, keep, 1275, 1275}},
+    {"Label2",  -1, Prop::Width,    {keep, keep, keep, keep, keep, 3240, keep}},
 };
+// clang-format on
 
 // "Play against the computer" is held here for French, German, Spanish and Italian; the
 // other languages (nullptr) keep the table row.
@@ -140,12 +147,12 @@ void Startautoplay2::applyLanguageLayout()
 void Startautoplay2::textshow()
 {
     const int l = m.langIndex;
-    Label2->setCaption(m.uiText(l, 16));
-    Option1[0].setCaption(m.uiText(l, 17));
-    Option1[1].setCaption(m.uiText(l, 18));
-    Option1[2].setCaption(m.uiText(l, 19));
-    Label1->setCaption(m.uiText(l, 20));
-    Label7->setCaption(m.uiText(l, 21));
+    Label2->setCaption(m.uiText(l, UiRow::SetLevel));
+    Option1[0].setCaption(m.uiText(l, UiRow::Level1));
+    Option1[1].setCaption(m.uiText(l, UiRow::Level2));
+    Option1[2].setCaption(m.uiText(l, UiRow::Level3));
+    Label1->setCaption(m.uiText(l, UiRow::PlaySolo));
+    Label7->setCaption(m.uiText(l, UiRow::AgainstComputer));
     Label5->setCaption(m.footerText);
     Label3[0].setCaption(m.exitText);
 }
@@ -173,7 +180,7 @@ void Startautoplay2::Label7_Click()
             const NoteBlanks &b = kNoteBlanks[static_cast<size_t>(l)];
             const std::string blanks(static_cast<size_t>(i == 1 ? b.level2 : b.usual), ' ');
             // First touch of the board: its load step sees two players and the level.
-            app.kwi1.Label5[6].setCaption(m.uiText(l, 29) + blanks + Option1[i].caption());
+            app.kwi1.Label5[6].setCaption(m.uiText(l, UiRow::ComputerIsRed) + blanks + Option1[i].caption());
         }
     }
     app.kwi1.Label5[2].setVisible(true);

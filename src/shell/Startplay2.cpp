@@ -2,18 +2,24 @@
 
 #include "app/App.h"
 #include "app/LanguageLayout.h"
+#include "board/kwi1.h"
+#include "core/Colours.h"
 #include "core/Numeric.h"
+#include "shell/Grey.h"
+#include "shell/Startautoplay2.h"
+#include "shell/TextRows.h"
 
 #include <array>
 
 namespace kw {
+
+using namespace colours;
+
 namespace {
 
 using forms::Align;
 using forms::Design;
 using forms::Kind;
-
-constexpr uint32_t kBlack = 0x000000, kYellow = 0x00FFFF, kRed = 0x0000FF, kDarkBlue = 0xC00000;
 
 // clang-format off
 Design button(const char *name, int index, const char *caption, float l, float t, float w, float h,
@@ -68,30 +74,32 @@ std::vector<Design> design()
 }
 // clang-format on
 
-// The layout of languages 1..6 (French, German, Spanish, Italian, Dutch, Welsh); `keep`
-// leaves the design value. English and the languages without texts keep the design.
+// The layout per language set; `keep` leaves the design value. English keeps the design.
 using Prop = LanguageLayout::Prop;
-constexpr float keep = LanguageLayout::kKeep;
+using LanguageLayout::keep;
 
+// clang-format off
 const LanguageLayout::Fix kLayout[] = {
-    {"Label2", -1, Prop::FontSize, {16, keep, 15, 18, keep, 18}},
-    {"Label2", -1, Prop::Top, {keep, keep, 4560, keep, keep, keep}},
-    {"Label8", -1, Prop::FontSize, {12, keep, 12, 12, keep, keep}},
-    {"Label8", -1, Prop::Height, {keep, keep, 675, keep, keep, keep}},
-    {"Label3", 2, Prop::FontSize, {keep, keep, 10, 11, keep, 10}},
-    {"Label3", 2, Prop::Top, {keep, keep, keep, 2820, 2820, keep}},
-    {"Label3", 3, Prop::Top, {keep, keep, 3480, 3480, 3480, 3480}},
-    {"Text2", -1, Prop::Top, {keep, keep, 3420, 3420, 3420, 3420}},
-    {"Check1", -1, Prop::FontSize, {keep, keep, 11, 11, keep, 10}},
-    {"Check1", -1, Prop::Left, {1680, keep, 240, 600, keep, 960}},
-    {"Check1", -1, Prop::Width, {955, 1455, 2400, 2160, keep, keep}},
-    {"Check2", -1, Prop::FontSize, {keep, keep, 11, 11, keep, 10}},
-    {"Check2", -1, Prop::Left, {240, keep, 240, 240, keep, 240}},
-    {"Check2", -1, Prop::Width, {2400, 1455, 2400, 2520, keep, 2400}},
-    {"Check3", -1, Prop::FontSize, {keep, 11, 11, 11, keep, 10}},
-    {"Check3", -1, Prop::Left, {240, 240, 240, 360, 240, 240}},
-    {"Check3", -1, Prop::Width, {2400, 2580, 2400, 2400, 2700, 2700}},
+    //                              English French German Spanish Italian Dutch  Welsh
+    {"Label2",  -1, Prop::FontSize, {keep,   16, keep,   15,   18, keep,   18}},
+    {"Label2",  -1, Prop::Top,      {keep, keep, keep, 4560, keep, keep, keep}},
+    {"Label8",  -1, Prop::FontSize, {keep,   12, keep,   12,   12, keep, keep}},
+    {"Label8",  -1, Prop::Height,   {keep, keep, keep,  675, keep, keep, keep}},
+    {"Label3",   2, Prop::FontSize, {keep, keep, keep,   10,   11, keep,   10}},
+    {"Label3",   2, Prop::Top,      {keep, keep, keep, keep, 2820, 2820, keep}},
+    {"Label3",   3, Prop::Top,      {keep, keep, keep, 3480, 3480, 3480, 3480}},
+    {"Text2",   -1, Prop::Top,      {keep, keep, keep, 3420, 3420, 3420, 3420}},
+    {"Check1",  -1, Prop::FontSize, {keep, keep, keep,   11,   11, keep,   10}},
+    {"Check1",  -1, Prop::Left,     {keep, 1680, keep,  240,  600, keep,  960}},
+    {"Check1",  -1, Prop::Width,    {keep,  955, 1455, 2400, 2160, keep, keep}},
+    {"Check2",  -1, Prop::FontSize, {keep, keep, keep,   11,   11, keep,   10}},
+    {"Check2",  -1, Prop::Left,     {keep,  240, keep,  240,  240, keep,  240}},
+    {"Check2",  -1, Prop::Width,    {keep, 2400, 1455, 2400, 2520, keep, 2400}},
+    {"Check3",  -1, Prop::FontSize, {keep, keep,   11,   11,   11, keep,   10}},
+    {"Check3",  -1, Prop::Left,     {keep,  240,  240,  240,  360,  240,  240}},
+    {"Check3",  -1, Prop::Width,    {keep, 2400, 2580, 2400, 2400, 2700, 2700}},
 };
+// clang-format on
 
 // Twips (800 pixels): the game windows fill such a screen, so there is no desktop to hide.
 constexpr float kNarrowScreen = 12000;
@@ -141,15 +149,15 @@ void Startplay2::applyLanguageLayout()
 void Startplay2::textshow()
 {
     const int l = m.langIndex;
-    Label6->setCaption(m.uiText(l, 8));
-    Check1->setCaption(m.uiText(l, 9));
-    Check2->setCaption(m.uiText(l, 10));
+    Label6->setCaption(m.uiText(l, UiRow::TheRules));
+    Check1->setCaption(m.uiText(l, UiRow::PlaySound));
+    Check2->setCaption(m.uiText(l, UiRow::TimersOn));
     Label3[0].setCaption(m.exitText);
-    Label3[2].setCaption(m.uiText(l, 11));
-    Label3[3].setCaption(m.uiText(l, 12));
-    Check3->setCaption(m.uiText(l, 13));
-    Label2->setCaption(m.uiText(l, 15));
-    Label8->setCaption(m.uiText(l, 14));
+    Label3[2].setCaption(m.uiText(l, UiRow::SetTimeAllowed));
+    Label3[3].setCaption(m.uiText(l, UiRow::Seconds));
+    Check3->setCaption(m.uiText(l, UiRow::HideDesktop));
+    Label2->setCaption(m.uiText(l, UiRow::SelectPlayers));
+    Label8->setCaption(m.uiText(l, UiRow::HighScores));
     Label5->setCaption(m.footerText);
 }
 

@@ -1,16 +1,18 @@
 #include "shell/TeacherGuide.h"
 
 #include "app/App.h"
+#include "core/Colours.h"
 #include "services/TextFile.h"
 
 namespace kw {
+
+using namespace colours;
+
 namespace {
 
 using forms::Align;
 using forms::Design;
 using forms::Kind;
-
-constexpr uint32_t kYellow = 0x00FFFF;
 
 // clang-format off
 std::vector<Design> design()
@@ -21,9 +23,9 @@ std::vector<Design> design()
     };
     return {
         {.kind = Kind::Label, .name = "Label4", .caption = "KWIMBO!", .left = 120, .top = 0, .width = 5355,
-         .height = 1215, .font = {"Tahoma", 48, true}, .fore = 0x0000FF, .align = Align::Center},
+         .height = 1215, .font = {"Tahoma", 48, true}, .fore = kRed, .align = Align::Center},
         {.kind = Kind::Label, .name = "Label7", .caption = "\u2122", .left = 4920, .top = 225, .width = 255,
-         .height = 165, .font = {"Tahoma", 6.75f, true}, .fore = 0x000000, .align = Align::Center, .autoSize = true},
+         .height = 165, .font = {"Tahoma", 6.75f, true}, .fore = kBlack, .align = Align::Center, .autoSize = true},
         {.kind = Kind::Label, .name = "Label2", .caption = "Teachers' Guide", .left = 120, .top = 1200, .width = 5385,
          .height = 600, .font = {"Arial", 20.25f, true}, .fore = kYellow, .align = Align::Center},
         text(2, 120, 1800, 5160, 1680, true),
@@ -33,7 +35,7 @@ std::vector<Design> design()
         {.kind = Kind::Label, .name = "Label5", .left = 480, .top = 6120, .width = 3375, .height = 495,
          .font = {"Arial", 8.25f, false}, .fore = kYellow, .align = Align::Center},
         {.kind = Kind::Label, .name = "Label3", .index = 0, .caption = "Exit", .left = 4080, .top = 6120, .width = 1335,
-         .height = 375, .font = {"Arial", 12.75f, true}, .fore = kYellow, .back = 0x000000, .opaque = true,
+         .height = 375, .font = {"Arial", 12.75f, true}, .fore = kYellow, .back = kBlack, .opaque = true,
          .border = true, .align = Align::Center},
     };
 }
@@ -47,7 +49,7 @@ TeacherGuide::TeacherGuide(App &a)
                {.style = forms::WindowStyle::Dialog,
                 .clientWidth = 5580,
                 .clientHeight = 6570,
-                .back = 0xC00000,
+                .back = kDarkBlue,
                 .icon = "Images\\icon_small.png"},
                design)
 {

@@ -1,16 +1,24 @@
 #include "shell/Titlefrm.h"
 
 #include "app/App.h"
+#include "core/Colours.h"
 #include "services/TextFile.h"
+#include "shell/Grey.h"
+#include "shell/Startplay2.h"
+#include "shell/TeacherGuide.h"
+#include "shell/TextRows.h"
+#include "shell/languages.h"
 
 namespace kw {
+
+using namespace colours;
+
 namespace {
 
 using forms::Align;
 using forms::Design;
 using forms::Kind;
 
-constexpr uint32_t kBlack = 0x000000, kYellow = 0x00FFFF, kRed = 0x0000FF, kBlue = 0xFF0000;
 // clang-format off
 const forms::FontSpec kButtonFont{"Arial", 15.75f, true};
 
@@ -54,7 +62,7 @@ Titlefrm::Titlefrm(App &a)
                {.style = forms::WindowStyle::Dialog,
                 .clientWidth = 5580,
                 .clientHeight = 6570,
-                .back = 0xC0C0C0,
+                .back = kGrey,
                 .icon = "Images\\icon_board.png"},
                design)
 {
@@ -93,7 +101,7 @@ void Titlefrm::textshow()
 {
     Label2->setCaption(m.footerText);
     Label5->setCaption(m.okText);
-    Label6->setCaption(m.uiText(m.langIndex, 7));
+    Label6->setCaption(m.uiText(m.langIndex, UiRow::RestartPrevious));
     Label7->setCaption(m.exitText);
     Label8->setCaption(m.changeLanguageText);
 }
@@ -101,8 +109,7 @@ void Titlefrm::textshow()
 void Titlefrm::readLanguageSetting()
 {
     // At the first start there is no setting; that is no error worth raising.
-    if (!InputFile::exists(services().paths, "numlang.txt"))
-        return;
+    if (!InputFile::exists(services().paths, "numlang.txt")) return;
     try {
         InputFile f(services().paths, "numlang.txt");
         const std::string field = f.readField();
@@ -125,13 +132,13 @@ void Titlefrm::loadTextTables()
 {
     {
         InputFile f(services().paths, "text\\text.csv");
-        for (int row = 1; row <= 40; ++row)
+        for (int row = 1; row <= UiRow::Last; ++row)
             for (int lang = 0; lang <= 6; ++lang)
                 m.uiText.set(lang, row, f.readField());
     }
     {
         InputFile f(services().paths, "text\\rules.csv");
-        for (int row = 1; row <= 64; ++row)
+        for (int row = 1; row <= RulesRow::Last; ++row)
             for (int lang = 0; lang <= 6; ++lang)
                 m.rulesText.set(lang, row, f.readField());
     }

@@ -1,18 +1,22 @@
 #include "shell/languages.h"
 
 #include "app/App.h"
+#include "core/Colours.h"
 #include "services/TextFile.h"
+#include "shell/Titlefrm.h"
 
 #include <optional>
 
 namespace kw {
+
+using namespace colours;
+
 namespace {
 
 using forms::Align;
 using forms::Design;
 using forms::Kind;
 
-constexpr uint32_t kDarkBlue = 0xC00000, kYellow = 0x00FFFF;
 constexpr int kOptions = 14; // languages 0..13; 7..13 have names but no texts
 constexpr int kShown = 7;
 constexpr float kOptionTop = 1800, kOptionStep = 480;
@@ -33,7 +37,7 @@ std::vector<Design> design()
          .width = 5355,
          .height = 1215,
          .font = {"Tahoma", 48, true},
-         .fore = 0x0000FF,
+         .fore = kRed,
          .align = Align::Center},
         {.kind = Kind::Label,
          .name = "Label7",
@@ -43,7 +47,7 @@ std::vector<Design> design()
          .width = 255,
          .height = 165,
          .font = {"Tahoma", 6.75f, true},
-         .fore = 0x000000,
+         .fore = kBlack,
          .align = Align::Center,
          .autoSize = true},
     };
@@ -71,7 +75,7 @@ std::vector<Design> design()
                  .width = 1335,
                  .height = 375,
                  .font = {"Arial", 12, true},
-                 .back = 0xC0C0C0});
+                 .back = kGrey});
     d.push_back({.kind = Kind::Label,
                  .name = "Label5",
                  .left = 1020,

@@ -1,7 +1,7 @@
 #include "core/GameError.h"
+#include "fakes/VirtualScheduler.h"
 #include "services/Paths.h"
 #include "services/TextFile.h"
-#include "services/VirtualScheduler.h"
 
 #include <QTemporaryDir>
 #include <filesystem>

@@ -1,3 +1,4 @@
+#include "shell/TextRows.h"
 #include "support/Harness.h"
 
 namespace kw::test {
@@ -58,7 +59,8 @@ TEST_F(NewGameFlow, OneThenAgainstTheComputerShowsATwoPlayerBoardWithTheLevel)
     EXPECT_TRUE(board.Label5[2].visible());
     EXPECT_TRUE(board.Label6[2].visible());
     EXPECT_TRUE(board.Label5[6].visible());
-    EXPECT_EQ(board.Label5[6].caption(), m.uiText(0, 29) + std::string(10, ' ') + m.uiText(0, 19));
+    EXPECT_EQ(board.Label5[6].caption(),
+              m.uiText(0, UiRow::ComputerIsRed) + std::string(10, ' ') + m.uiText(0, UiRow::Level3));
     EXPECT_FALSE(app->Startautoplay2.isLoaded());
     EXPECT_EQ(h->soundNames(), (std::vector<std::string>{"click", "click", "click"}));
 }

@@ -1,7 +1,15 @@
 #pragma once
 
 #include "app/App.h"
-#include "services/FakeServices.h"
+#include "board/kwi1.h"
+#include "fakes/FakeServices.h"
+#include "rules/Cheatchart.h"
+#include "shell/Grey.h"
+#include "shell/Startautoplay2.h"
+#include "shell/Startplay2.h"
+#include "shell/TeacherGuide.h"
+#include "shell/Titlefrm.h"
+#include "shell/languages.h"
 
 #include <QTemporaryDir>
 #include <filesystem>

@@ -1,3 +1,4 @@
+#include "shell/TextRows.h"
 #include "support/Harness.h"
 
 #include <QScrollBar>
@@ -10,8 +11,8 @@ class CheatchartTest : public AppTest
   protected:
     Cheatchart &open()
     {
-        app->module1.uiText.set(0, 25, "Cheat Chart");
-        app->module1.uiText.set(2, 25, "Spickzettel");
+        app->module1.uiText.set(0, UiRow::CheatChart, "Cheat Chart");
+        app->module1.uiText.set(2, UiRow::CheatChart, "Spickzettel");
         app->Cheatchart.show();
         return app->Cheatchart;
     }

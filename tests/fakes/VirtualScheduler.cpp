@@ -1,4 +1,4 @@
-#include "services/VirtualScheduler.h"
+#include "fakes/VirtualScheduler.h"
 
 #include <algorithm>
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "services/ScriptedRandom.h"
+#include "fakes/Fakes.h"
+#include "fakes/ScriptedRandom.h"
+#include "fakes/VirtualScheduler.h"
 #include "services/Services.h"
-#include "services/VirtualScheduler.h"
 
 #include <QTemporaryDir>
 #include <string>
