@@ -9,7 +9,6 @@
 #include "shell/TextRows.h"
 
 #include <algorithm>
-#include <numbers>
 #include <string>
 
 namespace kw {
@@ -521,32 +520,27 @@ void kwi1::colourprimes()
 void kwi1::positionnumbers()
 {
     hexSize = BoardGeometry::kHexSize;
-    hexStepX = hexSize * std::numbers::sqrt3 / 2;
-    hexStepY = hexSize * 1.5;
+    hexStepX = BoardGeometry::kHexStepX;
+    hexStepY = BoardGeometry::kHexStepY;
     forms::Label &first = Label1[1];
-    boardLeft = 480 - first.width() * 0.5;
-    boardTop = 7665 - first.height() * 0.4;
+    const BoardGeometry::Point origin = BoardGeometry::labelOrigin(first.width(), first.height());
+    boardLeft = origin.x;
+    boardTop = origin.y;
 
-    for (int n = 1; n <= 99; ++n) {
-        forms::Label &l = Label1[n];
-        l.setLeft(static_cast<float>(boardLeft + BoardGeometry::column(n) * hexStepX));
-        l.setTop(static_cast<float>(boardTop - BoardGeometry::row(n) * hexStepY));
-    }
+    // Label 100 sizes itself to its caption first; the layout re-centres it on its hexagon.
     forms::Label &last = Label1[100];
     last.setAutoSize(true);
-    const double widen = (static_cast<double>(last.width()) - first.width()) / 2;
-    last.setLeft(static_cast<float>(boardLeft + 27 * hexStepX - widen));
-    last.setTop(static_cast<float>(boardTop - 9 * hexStepY));
-
     for (int n = 1; n <= 100; ++n) {
+        const BoardGeometry::LabelLayout place =
+            BoardGeometry::labelLayout(n, first.width(), first.height(), last.width());
         forms::Label &l = Label1[n];
+        l.setLeft(place.labelLeft);
+        l.setTop(place.labelTop);
         l.setVisible(true);
         forms::Image &counter = Image1[n];
-        counter.setLeft(l.left() - 3 * 15);
-        counter.setTop(l.top() - 6 * 15);
+        counter.setLeft(place.counterLeft);
+        counter.setTop(place.counterTop);
     }
-    // The counter of 100 keeps to its hexagon, not to the widened label.
-    Image1[100].setLeft(static_cast<float>(last.left() + widen - 3 * 15 + 15));
 
     if (m.restoringGame == 1) previousposition();
 }
@@ -557,7 +551,7 @@ void kwi1::previousposition()
         const int16_t owner = m.board[static_cast<size_t>(n)];
         if (owner <= 0) continue;
         Label1[n].setVisible(false);
-        const bool special = Label1[n].foreColor() == kBlack;
+        const bool special = isSpecial(n);
         forms::Image &counter = Image1[n];
         counter.setPicture(Bands::counterPicture(n, owner, special));
         counter.setVisible(true);
@@ -575,6 +569,11 @@ void kwi1::previousposition()
     }
 }
 
+bool kwi1::isSpecial(int n)
+{
+    return Label1[n].foreColor() == kBlack;
+}
+
 int16_t kwi1::checkkwimbo(int16_t n)
 {
     Triangle::Labels labels;
@@ -584,7 +583,7 @@ int16_t kwi1::checkkwimbo(int16_t n)
         labels.left[i] = l.left();
         labels.top[i] = l.top();
         labels.visible[i] = l.visible();
-        labels.black[i] = l.foreColor() == kBlack;
+        labels.black[i] = isSpecial(k);
     }
     labels.hexStepX = hexStepX;
     labels.hexStepY = hexStepY;

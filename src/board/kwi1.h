@@ -79,6 +79,8 @@ class kwi1 : public GameForm
     void colourprimes();
     void positionnumbers();
     void previousposition();
+    // Whether number n (1..100) is a special number: its label is drawn black.
+    bool isSpecial(int n);
     // Triangle bonus of number n about to be covered: 0, 100 or 200.
     int16_t checkkwimbo(int16_t n);
 

@@ -86,13 +86,20 @@ BoardGeometry::Point BoardGeometry::centrePixels(int n)
     return {t.x / kTwipsPerPixel, t.y / kTwipsPerPixel};
 }
 
+BoardGeometry::Point BoardGeometry::labelOrigin(double label1Width, double label1Height)
+{
+    // The labels stand a little above centre: their captions sit high in the box.
+    return {kFirstCentreX - label1Width * 0.5, kFirstCentreY - label1Height * 0.4};
+}
+
 BoardGeometry::LabelLayout BoardGeometry::labelLayout(int n, double label1Width, double label1Height,
                                                       double label100Width)
 {
     const Place pl = place(n);
     const int c = 2 * pl.place + pl.row;
-    const double boardLeft = 480 - label1Width * 0.5;
-    const double boardTop = 7665 - label1Height * 0.4;
+    const Point origin = labelOrigin(label1Width, label1Height);
+    const double boardLeft = origin.x;
+    const double boardTop = origin.y;
     const double widen = (label100Width - label1Width) / 2;
 
     LabelLayout out{};

@@ -100,7 +100,12 @@ class BoardGeometry
     static Point centrePixels(int n);
     static constexpr double hexRadiusPixels() { return kHexSize / kTwipsPerPixel; }
 
-    // Label and counter image of hexagon n as the load step places them. label1Width/Height are
+    // Where the labels' grid starts: the top-left corner of label 1, given the size of
+    // Label1(1). Every other label stands whole grid steps from it.
+    static Point labelOrigin(double label1Width = kLabelWidth, double label1Height = kLabelHeight);
+
+    // Label and counter image of hexagon n as the load step places them (the marker takes the
+    // counter's place). label1Width/Height are
     // the size of Label1(1) and label100Width the auto-sized width of Label1(100); the defaults
     // are the design values. Label 100 is re-centred for its wider caption; its counter keeps to
     // the hexagon, one pixel right of the usual offset.

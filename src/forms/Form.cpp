@@ -11,6 +11,7 @@
 #include "forms/Line.h"
 #include "forms/OptionButton.h"
 #include "forms/PictureBox.h"
+#include "forms/StepGuard.h"
 #include "forms/TextBox.h"
 #include "forms/Timer.h"
 #include "services/Services.h"
@@ -23,7 +24,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
-#include <cstdio>
 
 namespace kw::forms {
 namespace {
@@ -426,7 +426,7 @@ void Form::fire(const char *event, const std::function<void()> &body)
     try {
         body();
     } catch (const std::exception &e) {
-        std::fprintf(stderr, "kwimbo: %s.%s: %s\n", name_.c_str(), event, e.what());
+        logPassedOver(name_ + "." + event, e);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "shell/Module1.h"
 
 #include "forms/Form.h"
+#include "forms/StepGuard.h"
 #include "services/Services.h"
 #include "shell/TextRows.h"
 
@@ -15,13 +16,7 @@ bool Module1::playWav(const std::string &file, int /*spare*/)
 
 void Module1::centreForm(forms::Form &form)
 {
-    auto step = [](auto &&f) {
-        try {
-            f();
-        } catch (const std::exception &) {
-            // Every failing step is passed over.
-        }
-    };
+    const forms::StepGuard step("Module1.centreForm");
     Screen &screen = services_.screen;
     step([&] { form.setWidth(12000); });
     step([&] { form.setHeight(9000); });

@@ -13,7 +13,10 @@ namespace kw {
 class TextTable
 {
   public:
-    TextTable(int languages, int rows) : languages_(languages), rows_(rows), cells_(static_cast<size_t>(languages)) {}
+    TextTable(int languages, int rows)
+        : languages_(languages), rows_(rows), cells_(static_cast<size_t>(languages))
+    {
+    }
 
     const std::string &operator()(int language, int row) const
     {
@@ -25,8 +28,7 @@ class TextTable
     {
         check(language, row);
         auto &column = cells_[static_cast<size_t>(language)];
-        if (static_cast<size_t>(row) >= column.size())
-            column.resize(static_cast<size_t>(row) + 1);
+        if (static_cast<size_t>(row) >= column.size()) column.resize(static_cast<size_t>(row) + 1);
         column[static_cast<size_t>(row)] = std::move(text);
     }
     int languages() const { return languages_; }

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "core/Colours.h"
+#include "forms/StepGuard.h"
 #include "services/TextFile.h"
 #include "shell/Titlefrm.h"
 
@@ -152,12 +153,7 @@ void languages::Option1_Click(int index)
 void languages::Command1_Click()
 {
     // From here on a step that fails is passed over and the next one runs.
-    const auto step = [](auto &&f) {
-        try {
-            f();
-        } catch (const std::exception &) {
-        }
-    };
+    const forms::StepGuard step("languages.Command1_Click");
     std::optional<OutputFile> out;
     step([&] { out.emplace(services().paths, "numlang.txt"); });
     for (int i = 0; i < kOptions; ++i) {

@@ -1,6 +1,7 @@
 #include "support/Harness.h"
 
 #include "app/GameForm.h"
+#include "forms/StepGuard.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -179,9 +180,27 @@ TEST_F(FormLifecycle, AnErrorInAnEventIsLoggedAndTheProgramGoesOn)
 {
     Probe f(h.services);
     bool after = false;
+    ::testing::internal::CaptureStderr();
     f.fire("Test", [] { throw GameError("boom"); });
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "kwimbo: Probe.Test: boom\n");
     f.fire("Test", [&] { after = true; });
     EXPECT_TRUE(after);
+}
+
+TEST(StepGuard, AFailingStepIsLoggedAndPassedOver)
+{
+    const forms::StepGuard step("Module1.centreForm");
+    std::vector<int> ran;
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(step([&] { ran.push_back(1); }));
+    EXPECT_FALSE(step([&] {
+        ran.push_back(2);
+        throw GameError("no screen");
+        ran.push_back(3);
+    }));
+    EXPECT_TRUE(step([&] { ran.push_back(4); }));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "kwimbo: Module1.centreForm: no screen\n");
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 4}));
 }
 
 TEST_F(FormLifecycle, OuterSizeAndClientSizeFollowTheWindowStyle)

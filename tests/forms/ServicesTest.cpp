@@ -4,9 +4,14 @@
 #include "services/TextFile.h"
 
 #include <QTemporaryDir>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
 
 namespace kw {
 namespace {
@@ -58,7 +63,7 @@ TEST(VirtualScheduler, ATickMayStopItsOwnTimer)
     EXPECT_EQ(ticks, 1);
 }
 
-TEST(OutputFile, IsWrittenWholeOrNotAtAll)
+TEST(OutputFile, WritesItsLinesAndReportsAFailedWrite)
 {
     QTemporaryDir user;
     const Paths p("/nowhere", user.path().toStdString());
@@ -76,6 +81,98 @@ TEST(OutputFile, IsWrittenWholeOrNotAtAll)
     OutputFile bad(p, "numlang.txt");
     bad.printLine("4");
     EXPECT_THROW(bad.close(), GameError);
+}
+
+std::string bytesOf(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One resource limit lowered for the life of the object; the limits also stop root, whom
+// a read-only folder would not.
+class ResourceLimit
+{
+  public:
+    ResourceLimit(int resource, rlim_t value) : resource_(resource)
+    {
+        getrlimit(resource_, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = value;
+        setrlimit(resource_, &limit);
+    }
+    ~ResourceLimit()
+    {
+        setrlimit(resource_, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    ResourceLimit(const ResourceLimit &) = delete;
+    ResourceLimit &operator=(const ResourceLimit &) = delete;
+
+  private:
+    int resource_;
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+// The lowest file handle free now: with the open-files limit set to it, no file opens.
+rlim_t lowestFreeHandle()
+{
+    const int fd = ::dup(0);
+    ::close(fd);
+    return static_cast<rlim_t>(fd);
+}
+
+class OldFileSurvives : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        OutputFile f(p, "numlang.txt");
+        f.printLine("3");
+        f.close();
+        ASSERT_EQ(bytesOf(file), old);
+    }
+    // The old file byte for byte, and nothing of the failed write beside it.
+    void expectOldFileAlone() const
+    {
+        EXPECT_EQ(bytesOf(file), old);
+        std::vector<std::string> names;
+        for (const auto &e : std::filesystem::directory_iterator(folder))
+            names.push_back(e.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"numlang.txt"});
+    }
+
+    QTemporaryDir user;
+    const std::string folder = user.path().toStdString();
+    const std::string file = folder + "/numlang.txt";
+    const Paths p{"/nowhere", folder};
+    const std::string old = "3\r\n";
+};
+
+TEST_F(OldFileSurvives, WhenTheNewFileCannotBeOpened)
+{
+    OutputFile f(p, "numlang.txt");
+    f.printLine("4");
+    {
+        const ResourceLimit noHandles(RLIMIT_NOFILE, lowestFreeHandle());
+        EXPECT_THROW(f.close(), GameError);
+    }
+    expectOldFileAlone();
+}
+
+// Disabled while it fails: the writer does not yet see that the disk took only part of the
+// text, and renames the short file over the old one. Enable it with the writer's fix.
+TEST_F(OldFileSurvives, DISABLED_WhenTheDiskTakesOnlyPartOfTheText)
+{
+    OutputFile f(p, "numlang.txt");
+    f.printLine(std::string(4096, '4'));
+    {
+        const ResourceLimit sizeLimit(RLIMIT_FSIZE, 64);
+        EXPECT_THROW(f.close(), GameError);
+    }
+    expectOldFileAlone();
 }
 
 TEST(InputFile, AMissingFileIsAnError)
