@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Bands.h"
+#include "core/Colours.h"
 
 #include <QColor>
 #include <cstdint>
@@ -31,16 +32,16 @@ inline QColor player(int number)
     return fromBgr(Bands::player(number).boxColour);
 }
 
-inline const QColor boardBlue{49, 135, 215};  // board window and backdrop
-inline const QColor rulesBlue{0, 0, 255};     // rules pages
-inline const QColor windowNavy{0, 0, 192};    // set-up, teachers' and other small windows
-inline const QColor frameGrey{158, 160, 166}; // frame of the special numbers
-inline const QColor edgeDark{16, 24, 52};     // outline of the hexagons
-inline const QColor labelGrey{224, 224, 224}; // number labels
-inline const QColor labelBlack{0, 0, 0};      // labels of the special numbers
-inline const QColor marker{255, 255, 255};    // the newest counter's blinking marker
-inline const QColor captionYellow{255, 255, 0};
-inline const QColor titleRed{255, 0, 0};
+inline const QColor boardBlue = fromBgr(colours::kBackdropBlue); // board window and backdrop
+inline const QColor rulesBlue = fromBgr(colours::kBlue);         // rules pages
+inline const QColor windowNavy = fromBgr(colours::kDarkBlue);    // set-up, teachers' and other small windows
+inline const QColor frameGrey{158, 160, 166};                    // frame of the special numbers
+inline const QColor edgeDark{16, 24, 52};                        // outline of the hexagons
+inline const QColor labelGrey = fromBgr(colours::kLightGrey);    // number labels
+inline const QColor labelBlack = fromBgr(colours::kBlack);       // labels of the special numbers
+inline const QColor marker = fromBgr(colours::kWhite);           // the newest counter's blinking marker
+inline const QColor captionYellow = fromBgr(colours::kYellow);
+inline const QColor titleRed = fromBgr(colours::kRed);
 
 } // namespace palette
 
