@@ -23,8 +23,9 @@ run: build
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Every benchmark, then one summary table; never part of `make test`.
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do QT_QPA_PLATFORM=offscreen $$b; done
+	@bash bench/run.sh $(BUILD)
 
 clean:
 	@rm -rf $(BUILD)

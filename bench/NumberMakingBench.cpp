@@ -1,183 +1,145 @@
-// Number making for one throw, beside the usual recursive solver that picks two values,
-// combines them and recurses, run over all 1296 throws of four dice.
-
+// Number making for one throw, against the plain way to do it: a non-allocating solver that
+// picks two of the remaining values, puts each of their six results in their place and
+// recurses, on doubles. Both run over all 1296 ordered throws and must give the same sets.
 #include "core/NumberMaking.h"
+#include "support/Report.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <map>
-#include <set>
-#include <string>
+#include <memory>
 #include <vector>
 
 namespace {
 
-using Throw = std::array<int, 4>;
+using Throw = std::array<int16_t, 4>;
+using Made = std::array<bool, 101>;
 
 std::vector<Throw> everyThrow()
 {
     std::vector<Throw> throws;
     for (int t = 0; t < 1296; ++t)
-        throws.push_back({t % 6 + 1, t / 6 % 6 + 1, t / 36 % 6 + 1, t / 216 + 1});
+        throws.push_back(
+            {int16_t(t % 6 + 1), int16_t(t / 6 % 6 + 1), int16_t(t / 36 % 6 + 1), int16_t(t / 216 + 1)});
     return throws;
 }
 
-void mark(std::array<bool, 101> &made, double v)
-{
-    if (v > 0 && v < 101) made[static_cast<std::size_t>(std::nearbyint(v))] = true; // halves to even
-}
-
-// The textbook solver: every pair of remaining values, every operation, recurse on the rest.
-void solve(std::vector<double> values, std::array<bool, 101> &made)
-{
-    if (values.size() == 1) {
-        mark(made, values[0]);
-        return;
-    }
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        for (std::size_t j = i + 1; j < values.size(); ++j) {
-            const double a = values[i];
-            const double b = values[j];
-            std::vector<double> rest;
-            for (std::size_t k = 0; k < values.size(); ++k)
-                if (k != i && k != j) rest.push_back(values[k]);
-            const double results[6] = {
-                a + b, a - b, b - a, a * b, b != 0 ? a / b : NAN, a != 0 ? b / a : NAN};
-            for (double r : results) {
-                if (std::isnan(r)) continue;
-                rest.push_back(r);
-                solve(rest, made);
-                rest.pop_back();
-            }
-        }
-    }
-}
-
-// The same solver without allocation: values kept in one small array, changed and restored in place.
-void solveInPlace(std::array<double, 4> &values, int count, std::array<bool, 101> &made)
+// Values in 0 < v < 101 count as their nearest whole number, halves to even.
+void solve(std::array<double, 4> &values, int count, Made &made)
 {
     if (count == 1) {
-        mark(made, values[0]);
+        const double v = values[0];
+        if (v > 0 && v < 101) made[static_cast<std::size_t>(std::nearbyint(v))] = true;
         return;
     }
     for (int i = 0; i < count; ++i) {
         for (int j = i + 1; j < count; ++j) {
             const double a = values[i];
             const double b = values[j];
-            const double last = values[count - 1];
-            values[j] = last;
-            const double results[6] = {
-                a + b, a - b, b - a, a * b, b != 0 ? a / b : NAN, a != 0 ? b / a : NAN};
-            for (double r : results) {
-                if (std::isnan(r)) continue;
-                values[i] = r;
-                solveInPlace(values, count - 1, made);
+            values[j] = values[count - 1]; // the pair's result goes to i, the last value to j
+            const double results[6] = {a + b, a - b, b - a, a * b, a / b, b / a};
+            for (int r = 0; r < 6; ++r) {
+                if ((r == 4 && b == 0) || (r == 5 && a == 0)) continue;
+                values[i] = results[r];
+                solve(values, count - 1, made);
             }
+            values[count - 1] = values[j];
             values[i] = a;
             values[j] = b;
-            values[count - 1] = last;
-            values[j] = b;
         }
     }
 }
 
-void BM_NumberMaking(benchmark::State &state)
+void plainSolver(const Throw &t, Made &made)
 {
-    const std::vector<Throw> throws = everyThrow();
-    kw::NumberMaking making;
-    for (auto _ : state) {
-        for (const Throw &t : throws) {
-            for (int i = 0; i < 4; ++i)
-                making.dice[i] = static_cast<int16_t>(t[i]);
-            making.allowednumbers();
-            making.allowednumbers2();
-            benchmark::DoNotOptimize(making.allowed.data());
-            benchmark::ClobberMemory();
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(throws.size()));
+    made.fill(false);
+    std::array<double, 4> values{double(t[0]), double(t[1]), double(t[2]), double(t[3])};
+    solve(values, 4, made);
 }
-BENCHMARK(BM_NumberMaking);
 
-void BM_ReferenceSolver(benchmark::State &state)
+void ourThrow(kw::NumberMaking &m, const Throw &t)
 {
-    const std::vector<Throw> throws = everyThrow();
-    std::array<bool, 101> made{};
-    for (auto _ : state) {
-        for (const Throw &t : throws) {
-            made.fill(false);
-            solve({double(t[0]), double(t[1]), double(t[2]), double(t[3])}, made);
-            benchmark::DoNotOptimize(made.data());
-            benchmark::ClobberMemory();
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(throws.size()));
+    for (int i = 0; i < 4; ++i)
+        m.dice[i] = t[i];
+    m.allowednumbers();
+    m.allowednumbers2();
 }
-BENCHMARK(BM_ReferenceSolver);
 
-void BM_ReferenceSolverInPlace(benchmark::State &state)
+// Nanoseconds per throw over all throws, the median of `rounds` rounds.
+template <typename F> double nsPerThrow(const std::vector<Throw> &throws, int rounds, F f)
 {
-    const std::vector<Throw> throws = everyThrow();
-    std::array<bool, 101> made{};
-    for (auto _ : state) {
-        for (const Throw &t : throws) {
-            made.fill(false);
-            std::array<double, 4> values{double(t[0]), double(t[1]), double(t[2]), double(t[3])};
-            solveInPlace(values, 4, made);
-            benchmark::DoNotOptimize(made.data());
-            benchmark::ClobberMemory();
-        }
+    std::vector<double> ns;
+    for (int r = 0; r < rounds; ++r) {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (const Throw &t : throws)
+            f(t);
+        const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - t0;
+        ns.push_back(took.count() / static_cast<double>(throws.size()));
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(throws.size()));
+    return kw::bench::median(ns);
 }
-BENCHMARK(BM_ReferenceSolverInPlace);
-
-// Prints the usual table and keeps each benchmark's time for the comparison at the end.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-  public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            // With repetitions the mean stands for the benchmark; otherwise its one run does.
-            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
-            const std::string &name = run.run_name.function_name;
-            if (run.iterations <= 0 || (!mean && run.run_type != Run::RT_Iteration)) continue;
-            if (!mean && meanSeen.count(name)) continue;
-            if (mean) meanSeen.insert(name);
-            nanosPerThrow[name] =
-                run.real_accumulated_time * 1e9 / static_cast<double>(run.iterations) / 1296.0;
-        }
-    }
-    std::set<std::string> meanSeen;
-    std::map<std::string, double> nanosPerThrow;
-};
 
 } // namespace
 
-int main(int argc, char **argv)
+int main()
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    const std::vector<Throw> throws = everyThrow();
 
-    const auto &t = reporter.nanosPerThrow;
-    const auto ours = t.find("BM_NumberMaking");
-    const auto reference = t.find("BM_ReferenceSolver");
-    const auto inPlace = t.find("BM_ReferenceSolverInPlace");
-    if (ours == t.end() || reference == t.end()) return 0; // filtered run
-    const double ratio = ours->second / reference->second;
-    std::printf("\nper throw: number making %.0f ns, recursive solver %.0f ns\n", ours->second,
-                reference->second);
-    std::printf("ratio %.3f (limit 0.15): %s\n", ratio, ratio <= 0.15 ? "ok" : "TOO SLOW");
-    if (inPlace != t.end())
-        std::printf("recursive solver without allocation %.0f ns, ratio %.3f\n", inPlace->second,
-                    ours->second / inPlace->second);
-    return 0;
+    // Both give the same set for every throw.
+    auto making = std::make_unique<kw::NumberMaking>();
+    int differing = 0;
+    for (const Throw &t : throws) {
+        Made made;
+        plainSolver(t, made);
+        ourThrow(*making, t);
+        for (int n = 1; n <= 100; ++n)
+            if (made[static_cast<std::size_t>(n)] != making->isAllowed(n)) {
+                ++differing;
+                break;
+            }
+    }
+
+    Made made;
+    const double plain = nsPerThrow(throws, 21, [&](const Throw &t) {
+        plainSolver(t, made);
+        benchmark::DoNotOptimize(made.data());
+        benchmark::ClobberMemory();
+    });
+    const double kept = nsPerThrow(throws, 201, [&](const Throw &t) {
+        ourThrow(*making, t);
+        benchmark::DoNotOptimize(making->allowed.data());
+        benchmark::ClobberMemory();
+    });
+    const double full = nsPerThrow(throws, 21, [&](const Throw &t) {
+        for (int i = 0; i < 4; ++i)
+            making->dice[i] = t[i];
+        making->workOutChained();
+        making->workOutPaired();
+        benchmark::DoNotOptimize(making->allowed.data());
+        benchmark::ClobberMemory();
+    });
+
+    // The first throw of each of the 126 multisets on a fresh object: each is worked out in full.
+    std::vector<Throw> firstOfEach;
+    for (const Throw &t : throws)
+        if (t[0] <= t[1] && t[1] <= t[2] && t[2] <= t[3]) firstOfEach.push_back(t);
+    std::vector<double> firstUseMs;
+    for (int r = 0; r < 21; ++r) {
+        auto fresh = std::make_unique<kw::NumberMaking>();
+        const auto t0 = std::chrono::steady_clock::now();
+        for (const Throw &t : firstOfEach)
+            ourThrow(*fresh, t);
+        benchmark::DoNotOptimize(fresh->allowed.data());
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - t0;
+        firstUseMs.push_back(took.count());
+    }
+
+    kw::bench::bound("number making: throws whose set differs from the plain solver's", differing, "throws",
+                     0);
+    kw::bench::compare("number making: one throw, kept sets", kept, plain, "ns", 0.05);
+    kw::bench::note("number making: one throw worked out in full", full, "ns", plain);
+    kw::bench::bound("number making: first use of all 126 multisets", kw::bench::median(firstUseMs), "ms", 5);
+    return kw::bench::exitCode();
 }

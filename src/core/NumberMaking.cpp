@@ -66,6 +66,55 @@ template <std::size_t N> void pairStep(std::array<double, N> &list, int16_t &cou
     count = static_cast<int16_t>(count + 6);
 }
 
+// The multiset of a throw of dice 1..6 as 0..125, in the order of the sorted values; -1 for
+// dice outside 1..6.
+struct MultisetIndex
+{
+    std::array<uint8_t, 1296> ofThrow{};
+    constexpr MultisetIndex()
+    {
+        std::array<int, 1296> firstOf{}; // sorted throw code -> its index + 1
+        int next = 0;
+        for (int a = 0; a < 6; ++a)
+            for (int b = a; b < 6; ++b)
+                for (int c = b; c < 6; ++c)
+                    for (int d = c; d < 6; ++d)
+                        firstOf[((a * 6 + b) * 6 + c) * 6 + d] = ++next;
+        for (int t = 0; t < 1296; ++t) {
+            int v[4] = {t / 216, t / 36 % 6, t / 6 % 6, t % 6};
+            for (int i = 1; i < 4; ++i)
+                for (int j = i; j > 0 && v[j - 1] > v[j]; --j)
+                    std::swap(v[j - 1], v[j]);
+            ofThrow[t] = static_cast<uint8_t>(firstOf[((v[0] * 6 + v[1]) * 6 + v[2]) * 6 + v[3]] - 1);
+        }
+    }
+};
+constexpr MultisetIndex kMultiset;
+static_assert(kMultiset.ofThrow[0] == 0 && kMultiset.ofThrow[1295] == 125);
+
+int multisetOf(const std::array<int16_t, 5> &dice)
+{
+    int code = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (dice[i] < 1 || dice[i] > 6) return -1;
+        code = code * 6 + dice[i] - 1;
+    }
+    return kMultiset.ofThrow[code];
+}
+
+std::array<uint64_t, 2> setOf(const std::array<double, 101> &allowed)
+{
+    std::array<uint64_t, 2> bits{};
+    for (int n = 1; n <= 100; ++n)
+        if (allowed[n] == 1.0) bits[n >> 6] |= uint64_t{1} << (n & 63);
+    return bits;
+}
+
+bool has(const std::array<uint64_t, 2> &bits, int n)
+{
+    return (bits[n >> 6] >> (n & 63)) & 1;
+}
+
 } // namespace
 
 void NumberMaking::allowedalg()
@@ -81,7 +130,7 @@ void NumberMaking::allowedalg3()
     pairStep(algResults3, algCount3, operandA, operandB);
 }
 
-void NumberMaking::allowednumbers()
+void NumberMaking::workOutChained()
 {
     // Same final contents as clearing every list to the marker before it is filled: skipped
     // divisions write the marker themselves and only the slots past the count are cleared.
@@ -143,7 +192,7 @@ void NumberMaking::allowednumbers()
     operandB = lastB;
 }
 
-void NumberMaking::allowednumbers2()
+void NumberMaking::workOutPaired()
 {
     for (int i = 0; i < 4; ++i)
         diceCopy[i] = dice[i];
@@ -182,6 +231,53 @@ void NumberMaking::allowednumbers2()
     algCount2 = static_cast<int16_t>(count2);
     operandA = lastA;
     operandB = lastB;
+}
+
+void NumberMaking::allowednumbers()
+{
+    const int which = multisetOf(dice);
+    if (which < 0) return workOutChained();
+    Kept &k = kept_[which];
+    if (!k.chainedKnown) {
+        workOutChained();
+        k.chained = setOf(allowed);
+        k.chainedCount2 = algCount2;
+        k.chainedCount3 = algCount3;
+        k.chainedKnown = true;
+        return;
+    }
+    for (int i = 0; i < 4; ++i)
+        diceCopy[i] = dice[i];
+    for (int n = 1; n <= 100; ++n)
+        allowed[n] = has(k.chained, n) ? 1.0 : 0.0;
+    algCount1 = 6;
+    algCount2 = k.chainedCount2;
+    algCount3 = k.chainedCount3;
+}
+
+void NumberMaking::allowednumbers2()
+{
+    const int which = multisetOf(dice);
+    if (which < 0) return workOutPaired();
+    Kept &k = kept_[which];
+    if (!k.pairedKnown) {
+        // The paired shape adds to what `allowed` holds; its own set is worked out apart.
+        const std::array<double, 101> before = allowed;
+        std::fill(allowed.begin() + 1, allowed.end(), 0.0);
+        workOutPaired();
+        k.paired = setOf(allowed);
+        k.pairedCount2 = algCount2;
+        k.pairedKnown = true;
+        for (int n = 0; n <= 100; ++n)
+            if (allowed[n] != 1.0) allowed[n] = before[n];
+        return;
+    }
+    for (int i = 0; i < 4; ++i)
+        diceCopy[i] = dice[i];
+    for (int n = 1; n <= 100; ++n)
+        if (has(k.paired, n)) allowed[n] = 1.0;
+    algCount1 = 12;
+    algCount2 = k.pairedCount2;
 }
 
 void NumberMaking::makeNumbers(int16_t d0, int16_t d1, int16_t d2, int16_t d3)

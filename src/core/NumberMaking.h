@@ -13,6 +13,11 @@ namespace kw {
 // fixed-size work lists, so nothing is allocated while a set is built. A final value v counts
 // when 0 < v < 101, as the whole number nearest to it, halves going to the even one.
 //
+// The set depends only on which four values were thrown, so each of the 126 multisets is worked
+// out in full once, at its first throw, and kept: allowednumbers() and allowednumbers2() are then
+// look-ups that leave `allowed`, `diceCopy` and the three counts as the full procedures would.
+// The work lists and operands hold what the last full working-out left; nothing reads them.
+//
 // The board window holds one of these; its fields keep the window's names and live as long as
 // the window object.
 class NumberMaking
@@ -38,6 +43,11 @@ class NumberMaking
     // Adds the numbers of the paired shape; runs after allowednumbers() for the same throw.
     void allowednumbers2();
 
+    // The full procedures behind the two above, step by step through the work lists; they
+    // fill the kept sets, and serve dice outside 1..6 directly.
+    void workOutChained();
+    void workOutPaired();
+
     // One pair step: appends a*b, a+b, a-b, b-a, a/b (when b != 0), b/a (when a != 0) of
     // (operandA, operandB) to its list and adds 6 to its count; a skipped division leaves its
     // slot as it was.
@@ -48,6 +58,16 @@ class NumberMaking
     // Sets dice[0..3] and runs both making procedures, as a throw does.
     void makeNumbers(int16_t d0, int16_t d1, int16_t d2, int16_t d3);
     bool isAllowed(int n) const { return n >= 1 && n <= 100 && allowed[n] == 1.0; }
+
+  private:
+    // What one multiset makes: bit n of a set is number n. `known` says which shape is kept.
+    struct Kept
+    {
+        std::array<uint64_t, 2> chained{}, paired{};
+        int16_t chainedCount2 = 0, chainedCount3 = 0, pairedCount2 = 0;
+        bool chainedKnown = false, pairedKnown = false;
+    };
+    std::array<Kept, 126> kept_{};
 };
 
 } // namespace kw

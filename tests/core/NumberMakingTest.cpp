@@ -209,14 +209,56 @@ TEST(NumberMaking, LeavesTheWorkListsAsTheStepsDo)
         for (NumberMaking *m : {&fast, &steps})
             for (int i = 0; i < 4; ++i)
                 m->dice[i] = static_cast<int16_t>(d[i]);
-        fast.allowednumbers();
+        fast.workOutChained();
         chainedLiterally(steps);
         expectSameState(fast, steps, "after the chained shape");
-        fast.allowednumbers2();
+        fast.workOutPaired();
         pairedLiterally(steps);
         expectSameState(fast, steps, "after the paired shape");
         if (::testing::Test::HasFailure()) FAIL() << d[0] << d[1] << d[2] << d[3];
     });
+}
+
+// What the board can see after each procedure: the dice, their copy, the counts and the set.
+void expectSameResult(const NumberMaking &a, const NumberMaking &b, const std::string &when)
+{
+    EXPECT_EQ(a.dice, b.dice) << when;
+    EXPECT_EQ(a.diceCopy, b.diceCopy) << when;
+    EXPECT_EQ(a.algCount1, b.algCount1) << when;
+    EXPECT_EQ(a.algCount2, b.algCount2) << when;
+    EXPECT_EQ(a.algCount3, b.algCount3) << when;
+    EXPECT_TRUE(std::equal(a.allowed.begin() + 1, a.allowed.end(), b.allowed.begin() + 1)) << when;
+}
+
+TEST(NumberMaking, KeptSetsGiveWhatTheFullProceduresGive)
+{
+    // Twice over every throw, so that every order of a multiset is served both at its first
+    // working-out and from the kept set; between the shapes `allowed` holds marks the paired
+    // shape must keep. Dice outside 1..6 are worked out in full every time.
+    NumberMaking kept;
+    NumberMaking full;
+    std::vector<std::array<int, 4>> throws;
+    for (int pass = 0; pass < 2; ++pass)
+        forEveryThrow([&](std::array<int, 4> d) { throws.push_back(d); });
+    throws.push_back({0, 3, 4, 5});
+    throws.push_back({7, 1, 2, 2});
+    for (const auto &d : throws) {
+        const std::string name =
+            std::to_string(d[0]) + std::to_string(d[1]) + std::to_string(d[2]) + std::to_string(d[3]);
+        for (NumberMaking *m : {&kept, &full})
+            for (int i = 0; i < 4; ++i)
+                m->dice[i] = static_cast<int16_t>(d[i]);
+        kept.allowednumbers();
+        full.workOutChained();
+        expectSameResult(kept, full, name + " chained");
+        for (NumberMaking *m : {&kept, &full})
+            for (int n = 7; n <= 100; n += 7)
+                m->allowed[n] = n % 2 ? 1.0 : 0.5;
+        kept.allowednumbers2();
+        full.workOutPaired();
+        expectSameResult(kept, full, name + " paired");
+        if (::testing::Test::HasFailure()) FAIL() << name;
+    }
 }
 
 TEST(NumberMaking, NamedThrows)
