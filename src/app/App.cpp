@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "board/highscores.h"
 #include "board/kwi1.h"
 #include "forms/Style.h"
 #include "rules/Cheatchart.h"
@@ -17,7 +18,7 @@ struct App::Windows
 {
     explicit Windows(App &a)
         : Titlefrm(a), languages(a), Grey(a), TeacherGuide(a), Startplay2(a), Startautoplay2(a), kwi1(a),
-          Cheatchart(a)
+          highscores(a), Cheatchart(a)
     {
     }
     kw::Titlefrm Titlefrm;
@@ -27,6 +28,7 @@ struct App::Windows
     kw::Startplay2 Startplay2;
     kw::Startautoplay2 Startautoplay2;
     kw::kwi1 kwi1;
+    kw::highscores highscores;
     kw::Cheatchart Cheatchart;
 };
 
@@ -34,7 +36,7 @@ App::App(Services &s)
     : services(s), module1(s), windows_(std::make_unique<Windows>(*this)), Titlefrm(windows_->Titlefrm),
       languages(windows_->languages), Grey(windows_->Grey), TeacherGuide(windows_->TeacherGuide),
       Startplay2(windows_->Startplay2), Startautoplay2(windows_->Startautoplay2), kwi1(windows_->kwi1),
-      Cheatchart(windows_->Cheatchart)
+      highscores(windows_->highscores), Cheatchart(windows_->Cheatchart)
 {
     forms::registerApplicationFonts();
 }

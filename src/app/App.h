@@ -21,6 +21,7 @@ class TeacherGuide;
 class Startplay2;
 class Startautoplay2;
 class kwi1;
+class highscores;
 class Cheatchart;
 
 // One run of the game: the shared state and every window. A window object lives as long
@@ -51,6 +52,7 @@ class App
     kw::Startplay2 &Startplay2;
     kw::Startautoplay2 &Startautoplay2;
     kw::kwi1 &kwi1;
+    kw::highscores &highscores;
     kw::Cheatchart &Cheatchart;
 
     // Every window, in the order they were made.

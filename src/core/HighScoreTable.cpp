@@ -8,6 +8,11 @@ namespace kw {
 void HighScoreTable::read(std::string_view text, Names &names, Scores &scores)
 {
     FieldReader reader{std::string(text)};
+    read(reader, names, scores);
+}
+
+void HighScoreTable::read(FieldReader &reader, Names &names, Scores &scores)
+{
     for (int row = 0; row < kRows; ++row) {
         const auto i = static_cast<size_t>(row);
         if (!reader.hasField()) return;
@@ -42,14 +47,28 @@ std::string HighScoreTable::scoreLine(int16_t score)
     return (score < 0 ? "" : " ") + std::to_string(score) + " ";
 }
 
+std::string HighScoreTable::shownScore(int16_t score)
+{
+    if (score == 0) return "";
+    return (score < 0 ? "" : " ") + std::to_string(score);
+}
+
+std::vector<std::string> HighScoreTable::lines(const Names &names, const Scores &scores)
+{
+    std::vector<std::string> out;
+    for (int row = 0; row < kRows; ++row) {
+        const auto i = static_cast<size_t>(row);
+        out.push_back(nameLine(names[i]));
+        out.push_back(scoreLine(scores[i]));
+    }
+    return out;
+}
+
 std::string HighScoreTable::write(const Names &names, const Scores &scores)
 {
     std::string text;
-    for (int row = 0; row < kRows; ++row) {
-        const auto i = static_cast<size_t>(row);
-        text += nameLine(names[i]) + "\r\n";
-        text += scoreLine(scores[i]) + "\r\n";
-    }
+    for (const std::string &line : lines(names, scores))
+        text += line + "\r\n";
     return text;
 }
 

@@ -5,8 +5,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kw {
+
+class FieldReader;
 
 // The two high-score tables of five rows each, best first: rows 0..4 Open Play (games without
 // the computer), rows 5..9 games against the computer; and their file of 20 lines, a name line
@@ -28,9 +31,11 @@ class HighScoreTable
     // failure is passed over: the rows after a short file's end keep what they held, a score
     // too large for 16 bits keeps the old one, a score that is not a number reads as its
     // leading numeric value (0 when none).
+    static void read(FieldReader &reader, Names &names, Scores &scores);
     static void read(std::string_view text, Names &names, Scores &scores);
 
-    // The whole file: 20 lines ended by CR LF.
+    // The 20 lines of the file, and the whole file with each line ended by CR LF.
+    static std::vector<std::string> lines(const Names &names, const Scores &scores);
     static std::string write(const Names &names, const Scores &scores);
     // A name as its line holds it: as typed, or enclosed in double quotes (inner quotes doubled)
     // when the field reader would otherwise split or cut it (a comma, a leading quote, a line
@@ -38,6 +43,9 @@ class HighScoreTable
     static std::string nameLine(const std::string &name);
     // A score as its line holds it: a blank in place of a plus sign, the digits, a blank.
     static std::string scoreLine(int16_t score);
+    // A score as the window lists it: a blank in place of a plus sign and the digits; 0 shows
+    // as nothing.
+    static std::string shownScore(int16_t score);
 
     // The score a finished game offers to its table, from the values of the four score boxes:
     // in open play the first of the highest values, none when no box holds more than 0;

@@ -49,6 +49,11 @@ std::string SavedGame::write(const std::array<int16_t, 101> &board, int16_t numP
 std::optional<SavedGame> SavedGame::read(std::string_view text, std::string *why)
 {
     FieldReader reader{std::string(text)};
+    return read(reader, why);
+}
+
+std::optional<SavedGame> SavedGame::read(FieldReader &reader, std::string *why)
+{
     std::vector<int16_t> v;
     v.reserve(kLines);
     for (int i = 1; i <= kLines; ++i) {

@@ -8,6 +8,8 @@
 
 namespace kw {
 
+class FieldReader;
+
 // The one saved game: 215 lines, each a whole number (a score line may be empty). For each
 // hexagon n its number and its owner, then the players, the computer's level, the turn counter,
 // the target caption, the four score captions, the time allowed, the four clock captions, the
@@ -45,6 +47,7 @@ struct SavedGame
     // only with two players, sound and backdrop 0 or 1, no clocks or 5..9999 seconds, a turn
     // counter of 1 or more. A line that is not a number reads as 0. Nothing when the text does
     // not pass; `why` then says what failed.
+    static std::optional<SavedGame> read(FieldReader &reader, std::string *why = nullptr);
     static std::optional<SavedGame> read(std::string_view text, std::string *why = nullptr);
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/LanguageLayout.h"
+#include "board/highscores.h"
 #include "board/kwi1.h"
 #include "core/Colours.h"
 #include "core/Numeric.h"
@@ -238,7 +239,7 @@ void Startplay2::Label6_Click()
 
 void Startplay2::Label8_Click()
 {
-    // Opens the high scores once that window exists.
+    app.highscores.show();
 }
 
 void Startplay2::Text2_KeyPress(int &keyAscii)

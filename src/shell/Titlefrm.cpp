@@ -1,13 +1,18 @@
 #include "shell/Titlefrm.h"
 
 #include "app/App.h"
+#include "board/kwi1.h"
 #include "core/Colours.h"
+#include "core/SavedGame.h"
 #include "services/TextFile.h"
 #include "shell/Grey.h"
 #include "shell/Startplay2.h"
 #include "shell/TeacherGuide.h"
 #include "shell/TextRows.h"
 #include "shell/languages.h"
+
+#include <cstdio>
+#include <optional>
 
 namespace kw {
 
@@ -183,7 +188,52 @@ void Titlefrm::Picture1_Click()
 
 void Titlefrm::Label6_Click()
 {
-    // Restarting a saved game comes with the saved game.
+    // The saved game is read whole and checked before anything is taken from it: a missing,
+    // short or damaged file changes nothing and the title screen stays.
+    std::optional<SavedGame> saved;
+    std::string why = "missing";
+    if (InputFile::exists(services().paths, "lastgame.inf")) {
+        try {
+            InputFile f(services().paths, "lastgame.inf");
+            saved = SavedGame::read(f.reader(), &why);
+        } catch (const std::exception &e) {
+            why = e.what();
+        }
+    }
+    if (!saved) {
+        std::fprintf(stderr, "kwimbo: Titlefrm.Label6_Click: the saved game is not restored: %s\n",
+                     why.c_str());
+        return;
+    }
+    m.board = saved->board;
+    m.numPlayers = saved->numPlayers;
+    m.computerLevel = saved->computerLevel;
+    m.savedTurn = saved->turnCounter;
+    m.savedScores = saved->scores;
+    m.timeAllowed = saved->timeAllowed;
+    m.savedClocks = saved->clocks;
+    m.soundOn = saved->soundOn;
+    m.hideDesktop = saved->hideDesktop;
+
+    m.restoringGame = 1;
+    try {
+        // A board left loaded and hidden (by the high scores) is made afresh for the restore.
+        app.kwi1.unload();
+        // The first touch loads the board, whose load step takes the restore branch.
+        for (int i = 1; i <= m.numPlayers; ++i) {
+            app.kwi1.Label5[i].setVisible(true);
+            app.kwi1.Label6[i].setVisible(true);
+        }
+    } catch (const std::exception &) {
+        m.restoringGame = 0;
+        app.kwi1.unload();
+        throw;
+    }
+    if (m.hideDesktop == 1) app.Grey.show();
+    app.kwi1.show();
+    unload();
+    playSound("click");
+    m.restoringGame = 0;
 }
 
 void Titlefrm::Label8_Click()

@@ -1,0 +1,149 @@
+#include "board/highscores.h"
+#include "board/kwi1.h"
+#include "shell/Startplay2.h"
+#include "shell/Titlefrm.h"
+#include "support/Harness.h"
+
+#include <QWidget>
+
+namespace kw::test {
+namespace {
+
+// The ten rows as a file of the game holds them: P0 900, P1 800 ... with zero rows at the end
+// of each table.
+std::string sampleFile()
+{
+    return "P0\r\n 900 \r\nP1\r\n 800 \r\nP2\r\n 700 \r\n\r\n 0 \r\n\r\n 0 \r\n"
+           "C5\r\n 300 \r\n\"Smith, Jo\"\r\n 120 \r\n\r\n 0 \r\n\r\n 0 \r\n\r\n 0 \r\n";
+}
+
+class HighScores : public AppTest
+{
+  protected:
+    void openFromSetUp()
+    {
+        app->start();
+        click(*app->Titlefrm.Label5);
+        soundsBefore = h->sound.played.size();
+        click(*app->Startplay2.Label8);
+    }
+    highscores &w() { return app->highscores; }
+    Module1 &m() { return app->module1; }
+    size_t soundsBefore = 0;
+};
+
+TEST_F(HighScores, FromTheSetUpScreenShowsBothTablesAsInTheFile)
+{
+    h->writeUserFile("highscores.txt", sampleFile());
+    openFromSetUp();
+    ASSERT_TRUE(w().isVisible());
+    EXPECT_TRUE(w().window()->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(w().Label2->caption(), "High Scores");
+    EXPECT_EQ(w().Label6[0].caption(), "Open Play");
+    EXPECT_EQ(w().Label6[1].caption(), "Play against the computer");
+    EXPECT_EQ(w().Label3[0].caption(), "Continue");
+    const char *names[] = {"P0", "P1", "P2", "", "", "C5", "Smith, Jo", "", "", ""};
+    const char *scores[] = {" 900", " 800", " 700", "", "", " 300", " 120", "", "", ""};
+    const float tops[] = {600, 960, 1320, 1680, 2040, 2760, 3120, 3480, 3840, 4200};
+    for (int row = 0; row < 10; ++row) {
+        EXPECT_EQ(w().Label8[row].caption(), names[row]) << row;
+        EXPECT_EQ(w().Label9[row].caption(), scores[row]) << row;
+        EXPECT_TRUE(w().Label8[row].visible() && w().Label9[row].visible()) << row;
+        EXPECT_FLOAT_EQ(w().Label8[row].top(), tops[row]) << row;
+    }
+    EXPECT_FALSE(w().Text1->visible());
+    // The board is loaded hidden, its Exit and New Game disabled until Continue.
+    ASSERT_TRUE(app->kwi1.isLoaded());
+    EXPECT_FALSE(app->kwi1.isVisible());
+    EXPECT_FALSE(app->kwi1.Label3[0].enabled());
+    EXPECT_FALSE(app->kwi1.Label3[1].enabled());
+    EXPECT_EQ(h->sound.played.size(), soundsBefore); // no sound
+
+    h->writeUserFile("highscores.txt", "changed");
+    click(w().Label3[0]);
+    EXPECT_FALSE(w().isLoaded());
+    EXPECT_EQ(h->userFile("highscores.txt"), "changed"); // Continue writes nothing
+    EXPECT_TRUE(app->kwi1.Label3[0].enabled());
+    EXPECT_TRUE(app->kwi1.Label3[1].enabled());
+    EXPECT_EQ(h->soundNames().back(), "click");
+}
+
+TEST_F(HighScores, FirstStartWithoutAFileShowsEmptyRows)
+{
+    openFromSetUp();
+    for (int row = 0; row < 10; ++row) {
+        EXPECT_EQ(w().Label8[row].caption(), "");
+        EXPECT_EQ(w().Label9[row].caption(), "");
+    }
+    // A game started now leaves the window open on top of the new board.
+    click(app->Startplay2.Label1[1]);
+    EXPECT_TRUE(w().isVisible());
+    EXPECT_TRUE(app->kwi1.isVisible());
+}
+
+TEST_F(HighScores, ADamagedFileIsReadAsFarAsItGoes)
+{
+    m().hsName[4] = "kept";
+    m().hsScore[4] = 55;
+    h->writeUserFile("highscores.txt", "A\r\n12abc\r\nB\r\nxyz\r\nC\r\n99999\r\nD\r\n");
+    openFromSetUp();
+    EXPECT_EQ(w().Label9[0].caption(), " 12");
+    EXPECT_EQ(w().Label9[1].caption(), "");
+    EXPECT_EQ(w().Label8[2].caption(), "C");
+    EXPECT_EQ(w().Label8[3].caption(), "D");
+    EXPECT_EQ(w().Label8[4].caption(), "kept");
+    EXPECT_EQ(w().Label9[4].caption(), " 55");
+}
+
+// A pending entry as the end of a game leaves it: the row shifted, the window open.
+class PendingEntry : public HighScores
+{
+  protected:
+    void enter(int row, const std::string &name)
+    {
+        m().hsPendingRow = row + 1;
+        w().show();
+        w().Text1->setTop(w().Label8[row].top() - 60);
+        w().Text1->setVisible(true);
+        for (char ch : name)
+            w().Text1->typeKey(static_cast<unsigned char>(ch));
+    }
+};
+
+TEST_F(PendingEntry, ContinueStoresTheNameAndWritesTheWholeFile)
+{
+    app->kwi1.show();
+    m().hsScore[0] = 350;
+    enter(0, "Ann, \"the\" Best");
+    EXPECT_FALSE(app->kwi1.Label3[0].enabled());
+    click(w().Label3[0]);
+    EXPECT_EQ(m().hsPendingRow, 0);
+    EXPECT_EQ(m().hsName[0], "Ann, \"the\" Best");
+    std::string expected = "\"Ann, \"\"the\"\" Best\"\r\n 350 \r\n";
+    for (int row = 1; row < 10; ++row)
+        expected += "\r\n 0 \r\n";
+    EXPECT_EQ(h->userFile("highscores.txt"), expected);
+    EXPECT_TRUE(app->kwi1.Label3[0].enabled());
+}
+
+TEST_F(PendingEntry, NamesReadBackAsTypedAndNoOtherRowMoves)
+{
+    const std::string names[] = {"Smith, Jo", "\"Quoted\" Kid", "  Blanks  "};
+    const std::string back[] = {"Smith, Jo", "\"Quoted\" Kid", "Blanks"};
+    for (int i = 0; i < 3; ++i) {
+        m().hsScore[static_cast<size_t>(i)] = static_cast<int16_t>(900 - i);
+        enter(i, names[i]);
+        click(w().Label3[0]);
+    }
+    m().hsName = {};
+    m().hsScore = {};
+    w().show();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(w().Label8[i].caption(), back[i]);
+        EXPECT_EQ(w().Label9[i].caption(), " " + std::to_string(900 - i));
+    }
+    EXPECT_EQ(w().Label8[3].caption(), "");
+}
+
+} // namespace
+} // namespace kw::test
