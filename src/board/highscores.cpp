@@ -4,10 +4,9 @@
 #include "board/kwi1.h"
 #include "core/Colours.h"
 #include "core/HighScoreTable.h"
+#include "forms/StepGuard.h"
 #include "services/TextFile.h"
 #include "shell/TextRows.h"
-
-#include <cstdio>
 
 namespace kw {
 
@@ -67,16 +66,6 @@ std::vector<Design> design()
 }
 // clang-format on
 
-// Runs one step of a procedure whose failing steps are passed over, and logs what it passes.
-template <class F> void passOver(const char *where, F &&step)
-{
-    try {
-        step();
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "kwimbo: highscores.%s: passed over: %s\n", where, e.what());
-    }
-}
-
 } // namespace
 
 highscores::highscores(App &a)
@@ -95,22 +84,23 @@ highscores::highscores(App &a)
 void highscores::Form_Load()
 {
     // Topmost from its creation: the design makes it so.
-    passOver("Form_Load", [&] { centreOnScreen(); });
-    passOver("Form_Load", [&] { textshow(); });
+    const forms::StepGuard step("highscores.Form_Load");
+    step([&] { centreOnScreen(); });
+    step([&] { textshow(); });
     // The board's Exit and New Game wait for Continue; touching them loads a board that is not
     // loaded, hidden.
-    passOver("Form_Load", [&] { app.kwi1.Label3[0].setEnabled(false); });
-    passOver("Form_Load", [&] { app.kwi1.Label3[1].setEnabled(false); });
+    step([&] { app.kwi1.Label3[0].setEnabled(false); });
+    step([&] { app.kwi1.Label3[1].setEnabled(false); });
     if (m.hsPendingRow == 0) readTables();
     for (int row = 0; row < HighScoreTable::kRows; ++row) {
         const auto i = static_cast<size_t>(row);
-        passOver("Form_Load", [&] {
+        step([&] {
             Label8[row].setCaption(m.hsName[i]);
             Label9[row].setCaption(HighScoreTable::shownScore(m.hsScore[i]));
         });
     }
     for (int row = 0; row < HighScoreTable::kRows; ++row) {
-        passOver("Form_Load", [&] {
+        step([&] {
             Label8[row].setVisible(true);
             Label9[row].setVisible(true);
         });
@@ -129,7 +119,8 @@ void highscores::textshow()
 
 void highscores::readTables()
 {
-    passOver("readTables", [&] {
+    const forms::StepGuard step("highscores.readTables");
+    step([&] {
         if (!InputFile::exists(services().paths, kFile)) return;
         InputFile f(services().paths, kFile);
         HighScoreTable::read(f.reader(), m.hsName, m.hsScore);
@@ -147,13 +138,14 @@ void highscores::writeTables()
 void highscores::Label3_Click(int index)
 {
     if (index != 0) return;
+    const forms::StepGuard step("highscores.Label3_Click");
     if (m.hsPendingRow > 0) {
-        passOver("Label3_Click", [&] { m.hsName[static_cast<size_t>(m.hsPendingRow - 1)] = Text1->text(); });
-        passOver("Label3_Click", [&] { writeTables(); });
+        step([&] { m.hsName[static_cast<size_t>(m.hsPendingRow - 1)] = Text1->text(); });
+        step([&] { writeTables(); });
         m.hsPendingRow = 0;
     }
-    passOver("Label3_Click", [&] { app.kwi1.Label3[0].setEnabled(true); });
-    passOver("Label3_Click", [&] { app.kwi1.Label3[1].setEnabled(true); });
+    step([&] { app.kwi1.Label3[0].setEnabled(true); });
+    step([&] { app.kwi1.Label3[1].setEnabled(true); });
     unload();
     playSound("click");
 }
