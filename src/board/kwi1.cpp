@@ -423,7 +423,7 @@ void kwi1::Form_Load()
     setBackColor(kBackdropBlue);
     try {
         setPicture("Images\\kwimbo3.bmp");
-    } catch (const GameError &) {
+    } catch (const std::exception &) {
         // Without the board picture the numbers still stand on the plain background.
     }
     applyLanguageLayout();
@@ -594,7 +594,7 @@ void kwi1::setPictureOrNone(forms::Image &image, const char *gameName)
 {
     try {
         image.setPicture(gameName);
-    } catch (const GameError &) {
+    } catch (const std::exception &) {
         // A missing ball leaves its place in the value key empty; the load goes on.
     }
 }

@@ -15,9 +15,9 @@
 #include "forms/TextBox.h"
 #include "forms/Timer.h"
 #include "services/Services.h"
+#include "services/TextFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
@@ -154,12 +154,11 @@ void Form::load()
         // The icon is decoded once the window is up, so it never delays the first paint.
         QPointer<FormWindow> w = win_;
         const std::string icon = window_.icon;
+        // A window without its icon is still a window: any failure is logged and passed over.
         QTimer::singleShot(0, win_, [this, w, icon] {
-            try {
+            fire("Form_Icon", [&] {
                 if (w) w->setWindowIcon(QIcon(QPixmap::fromImage(readPicture(icon))));
-            } catch (const GameError &) {
-                // A window without its icon is still a window.
-            }
+            });
         });
     }
     applyWindowGeometry();
@@ -437,11 +436,11 @@ QImage Form::readPicture(const std::string &gameName) const
     auto it = cache.constFind(path);
     if (it != cache.constEnd()) return *it;
     QImage img;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        img = decodeSimpleBmp(bytes);
-        if (img.isNull()) img.loadFromData(bytes);
+    // Only a regular file of a picture's size is read: a pipe would block, a huge file would
+    // exhaust memory.
+    if (const auto bytes = readRegularFile(path.toStdString(), kPictureFileLimit)) {
+        img = decodeSimpleBmp(*bytes);
+        if (img.isNull()) img.loadFromData(*bytes);
     }
     if (img.isNull()) throw GameError("Cannot load picture: " + gameName);
     cache.insert(path, img);

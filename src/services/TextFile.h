@@ -2,12 +2,30 @@
 
 #include "core/FieldReader.h"
 
+#include <QByteArray>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kw {
 
 class Paths;
+
+// Largest files the game reads: anything bigger is damaged, not data.
+inline constexpr std::size_t kTextFileLimit = 4 << 20;
+inline constexpr std::size_t kPictureFileLimit = 32 << 20;
+inline constexpr std::size_t kSoundFileLimit = 16 << 20;
+
+// The whole content of a regular file of at most maxBytes. Nothing when the file is missing,
+// is not a regular file (a folder, a named pipe, a device), is larger or cannot be read.
+// Never waits on a pipe or a device.
+std::optional<QByteArray> readRegularFile(const std::string &path, std::size_t maxBytes);
+
+// Makes bytes the whole content of path: written to a temporary file in the same folder,
+// every write checked, and renamed over the old file only when all of it is on disk. False
+// on any failure, and then the old file stays exactly as it was.
+bool writeWholeFile(const std::string &path, std::string_view bytes);
 
 // A file opened for sequential input: the whole text, read field by field.
 class InputFile
@@ -27,8 +45,8 @@ class InputFile
     std::optional<FieldReader> reader_;
 };
 
-// A file opened for output: lines are gathered and written whole on close(), through a
-// temporary file renamed over the old one, so a failed write leaves the old file intact.
+// A file opened for output: lines are gathered and written whole on close() with
+// writeWholeFile, so a failed write leaves the old file intact.
 class OutputFile
 {
   public:
