@@ -1,23 +1,85 @@
 #include "services/Sound.h"
 
-#include <QFileInfo>
+#include "services/TextFile.h"
+
 #include <QSoundEffect>
 #include <QUrl>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 
 namespace kw {
+namespace {
+
+uint32_t u32(const char *p)
+{
+    const auto *b = reinterpret_cast<const unsigned char *>(p);
+    return b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
+}
+uint16_t u16(const char *p)
+{
+    const auto *b = reinterpret_cast<const unsigned char *>(p);
+    return static_cast<uint16_t>(b[0] | (b[1] << 8));
+}
+
+} // namespace
+
+std::string wavProblem(const QByteArray &file)
+{
+    // The multimedia library waits for ever on a file that promises more than it holds, so
+    // every size is checked against the file itself.
+    const char *d = file.constData();
+    const uint64_t size = static_cast<uint64_t>(file.size());
+    if (size < 12 || std::memcmp(d, "RIFF", 4) != 0 || std::memcmp(d + 8, "WAVE", 4) != 0)
+        return "not a RIFF/WAVE file";
+    if (u32(d + 4) < 4 || 8 + uint64_t{u32(d + 4)} > size) return "RIFF size beyond the end of the file";
+    uint32_t blockAlign = 0;
+    for (uint64_t pos = 12; pos + 8 <= size;) {
+        const char *id = d + pos;
+        const uint64_t chunk = u32(d + pos + 4);
+        const char *body = d + pos + 8;
+        if (pos + 8 + chunk > size) return std::string(id, 4) + " chunk beyond the end of the file";
+        if (std::memcmp(id, "fmt ", 4) == 0 && blockAlign == 0) {
+            if (chunk < 16 || chunk % 2 != 0) return "fmt chunk of a wrong size";
+            const uint16_t tag = u16(body), channels = u16(body + 2), bits = u16(body + 14);
+            const uint32_t rate = u32(body + 4);
+            if (tag != 1) return "not PCM";
+            if (channels < 1 || channels > 8 || (bits != 8 && bits != 16) || rate < 1000 || rate > 192000)
+                return "unsupported PCM format";
+            blockAlign = channels * bits / 8u;
+            if (u16(body + 12) != blockAlign) return "fmt chunk with a wrong block size";
+        } else if (std::memcmp(id, "data", 4) == 0) {
+            if (blockAlign == 0) return "data chunk before the fmt chunk";
+            if (chunk == 0 || chunk % blockAlign != 0) return "data chunk of a wrong size";
+            return {};
+        }
+        pos += 8 + chunk + (chunk & 1);
+    }
+    return blockAlign == 0 ? "no fmt chunk" : "no data chunk";
+}
 
 QtSound::QtSound() = default;
 QtSound::~QtSound() = default;
 
 bool QtSound::play(const std::string &path)
 {
-    // Made on first use so that a run without sound never touches the audio system.
-    if (!effect_) effect_ = std::make_unique<QSoundEffect>();
-    effect_->stop();
-    const QString file = QString::fromStdString(path);
-    if (!QFileInfo(file).isFile()) return false;
-    effect_->setSource(QUrl::fromLocalFile(file));
-    effect_->play();
+    if (playing_) playing_->stop();
+    playing_ = nullptr;
+    auto [it, fresh] = effects_.try_emplace(path);
+    if (fresh) {
+        const auto bytes = readRegularFile(path, kSoundFileLimit);
+        const std::string problem = bytes ? wavProblem(*bytes) : "missing, unreadable or not a sound file";
+        if (problem.empty()) {
+            // Made on first use so that a run without sound never touches the audio system.
+            it->second = std::make_unique<QSoundEffect>();
+            it->second->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+        } else {
+            std::fprintf(stderr, "kwimbo: sound %s is not played: %s\n", path.c_str(), problem.c_str());
+        }
+    }
+    if (!it->second) return false;
+    playing_ = it->second.get();
+    playing_->play();
     return true;
 }
 
