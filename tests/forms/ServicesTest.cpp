@@ -162,9 +162,7 @@ TEST_F(OldFileSurvives, WhenTheNewFileCannotBeOpened)
     expectOldFileAlone();
 }
 
-// Disabled while it fails: the writer does not yet see that the disk took only part of the
-// text, and renames the short file over the old one. Enable it with the writer's fix.
-TEST_F(OldFileSurvives, DISABLED_WhenTheDiskTakesOnlyPartOfTheText)
+TEST_F(OldFileSurvives, WhenTheDiskTakesOnlyPartOfTheText)
 {
     OutputFile f(p, "numlang.txt");
     f.printLine(std::string(4096, '4'));

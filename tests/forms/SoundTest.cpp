@@ -132,7 +132,7 @@ TEST(QtSound, DamagedFilesAreSilentAndNeverBlock)
                     // The first good sound may bring up the audio system; nothing else waits.
                     if (t.elapsed() > 1500) ++slow;
                     if (started != (std::string(name).rfind("good", 0) == 0)) return 11;
-                    QTest::qWait(20);
+                    QTest::qWait(10);
                 }
             }
         }

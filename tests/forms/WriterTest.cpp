@@ -30,43 +30,31 @@ void spit(const std::string &path, const std::string &bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// A disk that takes no more bytes (or only a few), as the file-size limit simulates without
-// root: the write fails, says so, and the old file keeps every byte.
+// A full disk, as a file-size limit of 0 simulates without root, in a child so the limit
+// stays there: the write fails, says so, and the old file keeps every byte.
 TEST(Writer, AFullDiskLeavesTheOldFileByteForByte)
 {
-    const struct
-    {
-        const char *name;
-        rlim_t limit;
-        std::string text;
-    } cases[] = {
-        {"nothing fits", 0, "5"},
-        {"the first bytes fit", 100, std::string(5000, '7')},
-    };
-    for (const auto &c : cases) {
-        QTemporaryDir user;
-        const Paths paths("/nowhere", user.path().toStdString());
-        const std::string file = paths.resolve("numlang.txt");
-        const std::string old = "3\r\n";
-        spit(file, old);
-        const int rc = test::inChild(10, [&] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit lim{c.limit, c.limit};
-            if (setrlimit(RLIMIT_FSIZE, &lim) != 0) return 9;
-            OutputFile out(paths, "numlang.txt");
-            out.printLine(c.text);
-            try {
-                out.close();
-            } catch (const GameError &) {
-                return writeWholeFile(file, c.text) ? 2 : 0;
-            }
-            return 1;
-        });
-        EXPECT_EQ(rc, 0) << c.name << ": 1 = the failed write was reported as done";
-        EXPECT_EQ(slurp(file), old) << c.name;
-        EXPECT_EQ(QDir(user.path()).entryList(QDir::Files), QStringList{"numlang.txt"})
-            << c.name << ": no temporary file is left behind";
-    }
+    QTemporaryDir user;
+    const Paths paths("/nowhere", user.path().toStdString());
+    const std::string file = paths.resolve("numlang.txt");
+    spit(file, "3\r\n");
+    const int rc = test::inChild(10, [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        if (setrlimit(RLIMIT_FSIZE, &none) != 0) return 9;
+        OutputFile out(paths, "numlang.txt");
+        out.printLine("5");
+        try {
+            out.close();
+        } catch (const GameError &) {
+            return writeWholeFile(file, "5\r\n") ? 2 : 0;
+        }
+        return 1;
+    });
+    EXPECT_EQ(rc, 0) << "1 or 2: the failed write was reported as done";
+    EXPECT_EQ(slurp(file), "3\r\n");
+    EXPECT_EQ(QDir(user.path()).entryList(QDir::Files), QStringList{"numlang.txt"})
+        << "no temporary file is left behind";
 }
 
 TEST(Writer, AReadOnlyFolderLeavesTheOldFile)
