@@ -5,6 +5,10 @@
 #include "support/Harness.h"
 
 #include <QWidget>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace kw::test {
 namespace {
@@ -143,6 +147,38 @@ TEST_F(PendingEntry, NamesReadBackAsTypedAndNoOtherRowMoves)
         EXPECT_EQ(w().Label9[i].caption(), " " + std::to_string(900 - i));
     }
     EXPECT_EQ(w().Label8[3].caption(), "");
+}
+
+// A write that cannot be made (a full disk: no byte may be written) leaves the old file as it was;
+// Continue still closes the window and gives the board its buttons back. Run in a child
+// process, whose file-size limit is 0.
+TEST_F(PendingEntry, AFailedWriteKeepsTheOldFileAndTheGameGoesOn)
+{
+    h->writeUserFile("highscores.txt", sampleFile());
+    app->kwi1.show();
+    m().hsScore[0] = 950;
+    enter(0, "Zed");
+    auto child = [&] {
+        // The log goes to a pipe, which the file-size limit does not stop.
+        int log[2];
+        if (::pipe(log) != 0) std::_Exit(9);
+        ::dup2(log[1], 2);
+        ::fcntl(log[0], F_SETFL, O_NONBLOCK);
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        click(w().Label3[0]);
+        std::fflush(stderr);
+        char buf[4096] = {};
+        const ssize_t n = ::read(log[0], buf, sizeof buf - 1);
+        const std::string logged(buf, n > 0 ? static_cast<size_t>(n) : 0);
+        if (h->userFile("highscores.txt") != sampleFile()) std::_Exit(2);
+        if (logged.find("highscores.Label3_Click: ") == std::string::npos) std::_Exit(3);
+        if (w().isLoaded() || m().hsPendingRow != 0) std::_Exit(4);
+        if (!app->kwi1.Label3[0].enabled() || !app->kwi1.Label3[1].enabled()) std::_Exit(5);
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
