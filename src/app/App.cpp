@@ -4,6 +4,7 @@
 #include "board/kwi1.h"
 #include "forms/Style.h"
 #include "rules/Cheatchart.h"
+#include "rules/RulesGuide.h"
 #include "shell/Grey.h"
 #include "shell/Startautoplay2.h"
 #include "shell/Startplay2.h"
@@ -18,7 +19,7 @@ struct App::Windows
 {
     explicit Windows(App &a)
         : Titlefrm(a), languages(a), Grey(a), TeacherGuide(a), Startplay2(a), Startautoplay2(a), kwi1(a),
-          highscores(a), Cheatchart(a)
+          highscores(a), Cheatchart(a), rules(a)
     {
     }
     kw::Titlefrm Titlefrm;
@@ -30,13 +31,14 @@ struct App::Windows
     kw::kwi1 kwi1;
     kw::highscores highscores;
     kw::Cheatchart Cheatchart;
+    kw::RulesGuide rules;
 };
 
 App::App(Services &s)
     : services(s), module1(s), windows_(std::make_unique<Windows>(*this)), Titlefrm(windows_->Titlefrm),
       languages(windows_->languages), Grey(windows_->Grey), TeacherGuide(windows_->TeacherGuide),
       Startplay2(windows_->Startplay2), Startautoplay2(windows_->Startautoplay2), kwi1(windows_->kwi1),
-      highscores(windows_->highscores), Cheatchart(windows_->Cheatchart)
+      highscores(windows_->highscores), Cheatchart(windows_->Cheatchart), rules(windows_->rules)
 {
     forms::registerApplicationFonts();
 }

@@ -23,6 +23,7 @@ class Startautoplay2;
 class kwi1;
 class highscores;
 class Cheatchart;
+struct RulesGuide;
 
 // One run of the game: the shared state and every window. A window object lives as long
 // as the App; tests make one App per test with fake services.
@@ -54,6 +55,8 @@ class App
     kw::kwi1 &kwi1;
     kw::highscores &highscores;
     kw::Cheatchart &Cheatchart;
+    // The 35 rules pages by name (rules.Kwimborules2fr …) and by set and page.
+    kw::RulesGuide &rules;
 
     // Every window, in the order they were made.
     const std::vector<forms::Form *> &forms() const { return forms_; }

@@ -6,6 +6,7 @@
 #include "board/kwi1.h"
 #include "core/Colours.h"
 #include "core/Numeric.h"
+#include "rules/RulesGuide.h"
 #include "shell/Grey.h"
 #include "shell/Startautoplay2.h"
 #include "shell/TextRows.h"
@@ -222,7 +223,9 @@ void Startplay2::Label1_Click(int index)
         app.Startautoplay2.show();
     else
         app.kwi1.show();
-    // The English rules pages are closed here once the rules guide exists.
+    // Only the English pages close; pages of the other sets stay open behind the game.
+    for (int page = 1; page <= RulesSet::kPages; ++page)
+        app.rules.page(0, page).unload();
     unload();
     playSound("click");
 }
@@ -234,7 +237,7 @@ void Startplay2::Label3_Click(int index)
 
 void Startplay2::Label6_Click()
 {
-    // Opens the first rules page of the language once the rules guide exists.
+    if (m.langIndex >= 0 && m.langIndex < RulesSet::kCount) app.rules.page(m.langIndex, 1).show();
 }
 
 void Startplay2::Label8_Click()
