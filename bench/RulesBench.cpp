@@ -1,0 +1,71 @@
+// Each rules page of the English and Welsh sets, from show (its load step: layout, captions,
+// pictures) to the painted window, against the board window's load and paint in the same run.
+// The window is grabbed, so that every control draws as it would on screen. Limit: each page
+// at most half the board.
+#include "app/App.h"
+#include "board/kwi1.h"
+#include "fakes/FakeServices.h"
+#include "rules/RulesGuide.h"
+#include "shell/Titlefrm.h"
+#include "support/Report.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 41;
+
+void drain()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Milliseconds from show to painted; the first run of each window, which decodes its
+// pictures, is left out.
+double loadAndPaint(kw::forms::Form &form)
+{
+    std::vector<double> ms;
+    QElapsedTimer t;
+    for (int i = 0; i <= kRuns; ++i) {
+        drain();
+        t.start();
+        form.show();
+        form.window()->grab();
+        if (i > 0) ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        form.unload();
+    }
+    drain();
+    return kw::bench::median(ms);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    kw::FakeServices fake{KW_BUILD_DATA_DIR};
+    kw::App app(fake.services);
+    app.Titlefrm.ensureLoaded(); // the text tables
+    app.Titlefrm.unload();
+    app.module1.numPlayers = 4;
+    app.module1.timeAllowed = 600;
+
+    const double board = loadAndPaint(app.kwi1);
+    for (int set : {0, 6}) {
+        app.module1.langIndex = set;
+        app.module1.copyLanguageTexts();
+        for (int page = 1; page <= kw::RulesSet::kPages; ++page) {
+            kw::RulesPage &p = app.rules.page(set, page);
+            kw::bench::compare("load and paint " + p.name() + " (vs. the board)", loadAndPaint(p), board,
+                               "ms", 0.5);
+        }
+    }
+    return kw::bench::exitCode();
+}
