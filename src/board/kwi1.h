@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/GameForm.h"
+#include "board/DiceThrow.h"
+#include "core/ChainSearch.h"
 #include "core/NumberMaking.h"
 
 #include <array>
@@ -74,6 +76,13 @@ class kwi1 : public GameForm
     void allowednumbers() { making.allowednumbers(); }
     void allowednumbers2() { making.allowednumbers2(); }
 
+    // The throw and its animation over the dice and Timer5 / Timer8.
+    DiceThrow diceThrow;
+
+    // The chain search; its flags are board fields (pathFound the outcome).
+    ChainSearch chain;
+    bool &pathFound = chain.pathFound;
+
     // Public procedures.
     void textshow();
     void colourprimes();
@@ -83,6 +92,15 @@ class kwi1 : public GameForm
     bool isSpecial(int n);
     // Triangle bonus of number n about to be covered: 0, 100 or 200.
     int16_t checkkwimbo(int16_t n);
+    bool okToCheck();
+    void findPath();
+    void checkendofgame();
+    void checkhighscore();
+
+    // Event procedures a user's click reaches; the turn start and the computer call them too.
+    void Label1_Click(int16_t n);     // a number: the move (kwi1Move.cpp)
+    void Label3_Click(int16_t index); // Exit, New Game, Throw Dice (kwi1Throw.cpp)
+    void Label14_Click();             // Cheat Chart (kwi1Throw.cpp)
 
   protected:
     void Form_Load() override;
@@ -90,17 +108,31 @@ class kwi1 : public GameForm
   private:
     void applyLanguageLayout();
     void setPictureOrNone(forms::Image &image, const char *gameName);
-    void Timer1_Timer() {}
-    void Timer2_Timer() {}
-    void Timer3_Timer() {}
-    void Timer4_Timer() {}
-    void Timer5_Timer() {}
-    void Timer6_Timer() {}
-    void Timer7_Timer() {}
-    void Timer8_Timer() {}
-    void Timer9_Timer() {}
-    void Timer10_Timer() {}
-    void Timer11_Timer() {}
+    // Timers, defined by concern: the throw (kwi1Throw.cpp), the move (kwi1Move.cpp), the turn
+    // start and the clock (kwi1Turn.cpp), the end of game and the flashes (kwi1End.cpp), the
+    // computer (kwi1Computer.cpp).
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void Timer4_Timer();
+    void Timer5_Timer();
+    void Timer6_Timer();
+    void Timer7_Timer();
+    void Timer8_Timer();
+    void Timer9_Timer();
+    void Timer10_Timer();
+    void Timer11_Timer();
+    void bonusFlashTick(bool doubleBonus);
+
+    // Writes the game in progress to "lastgame.inf" (kwi1Save.cpp).
+    void savegame();
+    // The score of player index p (0..3).
+    int16_t &playerScore(int p);
+    // The colour name of player 1..4 in the current language.
+    std::string playerName(int player) const;
+    // The status line's top and size before an end text, by language and moment.
+    enum class EndMoment { GameEnd, ChainBonus, Result, Tie };
+    void adjustStatusLine(EndMoment moment);
 };
 
 } // namespace kw

@@ -13,9 +13,7 @@ const Bands::Band &Bands::bandOf(int n)
 
 const Bands::Player &Bands::player(int number)
 {
-    if (number < 1 || number > static_cast<int>(kPlayers.size()))
-        throw GameError("player out of range: " + std::to_string(number));
-    return kPlayers[number - 1];
+    return Players::of(number);
 }
 
 std::string Bands::counterPicture(int n, int playerNumber, bool special)

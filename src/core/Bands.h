@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Players.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -7,7 +9,7 @@
 
 namespace kw {
 
-// The seven number bands (colour zones of the board) and the four players.
+// The seven number bands (colour zones of the board).
 class Bands
 {
   public:
@@ -26,34 +28,22 @@ class Bands
         std::string_view code;       // in counter picture names, "co" .. "re"
         std::string_view colourName; // the zone's colour as the rules name it
         Rgb zone;                    // fill colour of the zone's hexagons on the board picture
+        std::string_view sound;      // "wav\" & sound & ".wav" plays for a move without a bonus
     };
 
     static constexpr std::array<Band, 7> kBands{{
-        {1, 15, 10, "co", "Orange", {226, 112, 18}},
-        {16, 28, 20, "cy", "Turquoise", {0, 152, 148}},
-        {29, 45, 50, "ye", "Yellow", {214, 164, 0}},
-        {46, 64, 100, "bl", "Blue", {30, 50, 162}}, // darker than the board background 49,135,215
-        {65, 79, 200, "gr", "Green", {46, 146, 58}},
-        {80, 90, 300, "ma", "Purple", {128, 60, 164}},
-        {91, 100, 500, "re", "Red", {196, 34, 44}},
+        {1, 15, 10, "co", "Orange", {226, 112, 18}, "click1"},
+        {16, 28, 20, "cy", "Turquoise", {0, 152, 148}, "click"},
+        {29, 45, 50, "ye", "Yellow", {214, 164, 0}, "space"},
+        {46, 64, 100, "bl", "Blue", {30, 50, 162}, "key"}, // darker than the board background 49,135,215
+        {65, 79, 200, "gr", "Green", {46, 146, 58}, "boom"},
+        {80, 90, 300, "ma", "Purple", {128, 60, 164}, "subping"},
+        {91, 100, 500, "re", "Red", {196, 34, 44}, "laser3"},
     }};
 
-    struct Player
-    {
-        int number;            // 1..4, the order of play
-        std::string_view name; // English colour name
-        uint32_t turnColour;   // 0x00BBGGRR: buttons, captions, status line, winner caption
-        uint32_t boxColour;    // 0x00BBGGRR: score box, clock and dice backgrounds
-        uint32_t textColour;   // 0x00BBGGRR: text on the score box (the dice are always black)
-        std::string_view code; // in counter picture names
-    };
-
-    static constexpr std::array<Player, 4> kPlayers{{
-        {1, "Blue", 0x00FF8080, 0x00FF0000, 0x00FFFFFF, "bl"},
-        {2, "Red", 0x000000FF, 0x000000FF, 0x00FFFFFF, "re"},
-        {3, "Green", 0x0000FF00, 0x0000FF00, 0x00000000, "gr"},
-        {4, "Yellow", 0x0000FFFF, 0x0000FFFF, 0x00000000, "ye"},
-    }};
+    // The players table lives in Players; these names stay for the band's picture names.
+    using Player = kw::Player;
+    static constexpr const std::array<Player, 4> &kPlayers = Players::kTable;
 
     // The band of number n (1..100); GameError otherwise.
     static const Band &bandOf(int n);

@@ -1,0 +1,114 @@
+// The move: a click on a number, its scoring, the counter and the marker blink.
+#include "app/App.h"
+#include "board/kwi1.h"
+#include "core/Bands.h"
+#include "core/Players.h"
+
+#include <cstdio>
+
+namespace kw {
+
+namespace {
+
+constexpr uint32_t kSpecialColour = 0x000000;
+
+// Loads a counter or marker picture; a missing one leaves the image empty and the move goes on.
+void loadOrLog(forms::Image &image, const std::string &picture)
+{
+    try {
+        image.setPicture(picture);
+    } catch (const GameError &e) {
+        image.clearPicture();
+        std::fprintf(stderr, "kwimbo: kwi1.Label1_Click: %s\n", e.what());
+    }
+}
+
+} // namespace
+
+int16_t &kwi1::playerScore(int p)
+{
+    switch (p) {
+    case 0:
+        return playerScore1;
+    case 1:
+        return playerScore2;
+    case 2:
+        return playerScore3;
+    default:
+        return playerScore4;
+    }
+}
+
+void kwi1::Label1_Click(int16_t n)
+{
+    // A number counts only once all four dice of this turn are shown and before the turn start.
+    if (Timer1->timerEnabled() || !Label4[0].enabled() || Timer5->timerEnabled() || gameOver > 0) return;
+    if (n < 1 || n > 100) return;
+    Timer7->setTimerEnabled(false);
+    ++turnCounter;
+
+    if (allowed[static_cast<size_t>(n)] == 0) {
+        for (int i = 0; i <= 3; ++i)
+            Label12[i].setVisible(false);
+        Label13->setVisible(false);
+        Label10->setVisible(true);
+        Timer1->setTimerEnabled(true);
+        playSound("boink");
+        return;
+    }
+
+    const Bands::Band &band = Bands::bandOf(n);
+    const int16_t bonus = checkkwimbo(n);
+    if (bonus == 0) {
+        playSound(std::string(band.sound).c_str());
+    } else if (bonus == 100) {
+        playSound("cash");
+        Timer2->setTimerEnabled(true);
+    } else {
+        playSound("cheer2");
+        Timer4->setTimerEnabled(true);
+    }
+    const int points = band.points + bonus;
+
+    const int16_t p = Players::lastMoverIndex(turnCounter, m.numPlayers);
+    int16_t &score = playerScore(p);
+    score = static_cast<int16_t>(std::min(32767, score + points));
+    Label6[p + 1].setCaption(std::to_string(score));
+    m.board[static_cast<size_t>(n)] = static_cast<int16_t>(p + 1);
+    if (coveredNext >= 1 && coveredNext <= 100) {
+        coveredList[static_cast<size_t>(coveredNext - 1)] = n;
+        coveredList[static_cast<size_t>(coveredNext)] = 0;
+        ++coveredNext;
+    }
+
+    if (m.langIndex == 6) {
+        Label2->setFontSize(19);
+        Label2->setTop(120);
+    }
+    Label2->setCaption(std::to_string(points) + " " + m.pointsText);
+
+    const bool special = Label1[n].foreColor() == kSpecialColour;
+    Label1[n].setVisible(false);
+    forms::Image &counter = Image1[n];
+    loadOrLog(counter, Bands::counterPicture(n, p + 1, special));
+    counter.setVisible(true);
+    loadOrLog(*Image3, Bands::markerPicture(n, special));
+    Image3->setLeft(counter.left());
+    Image3->setTop(counter.top());
+
+    Timer9->setTimerEnabled(true);
+    Timer1->setTimerEnabled(true);
+}
+
+void kwi1::Timer9_Timer()
+{
+    ++markerBlinkStep;
+    Image3->setVisible(markerBlinkStep % 2 == 1);
+    if (markerBlinkStep >= 10) {
+        markerBlinkStep = 0;
+        Image3->setVisible(false);
+        Timer9->setTimerEnabled(false);
+    }
+}
+
+} // namespace kw

@@ -1,0 +1,94 @@
+// The board's buttons, the dice throw and its reveal.
+#include "app/App.h"
+#include "board/kwi1.h"
+#include "core/Players.h"
+
+namespace kw {
+
+namespace {
+
+constexpr uint32_t kBlueDie = 0xFF0000, kRedDie = 0x0000FF, kWhite = 0xFFFFFF, kBlack = 0x000000;
+
+} // namespace
+
+void kwi1::Label3_Click(int16_t index)
+{
+    // Common first steps of the three buttons.
+    Label10->setVisible(false);
+    // The dice wear the colour of the player whose turn the status line shows.
+    const uint32_t status = Label2->foreColor();
+    const uint32_t back = status == Players::of(1).turnColour ? kBlueDie : status;
+    for (int i = 0; i <= 3; ++i) {
+        forms::Label &die = Label4[i];
+        die.setCaption("");
+        die.setBackColor(back);
+        die.setForeColor(back == kBlueDie || back == kRedDie ? kWhite : kBlack);
+    }
+    algCount1 = algCount2 = algCount3 = 0;
+    std::fill(allowed.begin() + 1, allowed.end(), 0.0);
+    making.algResults1.fill(0);
+    making.algResults2.fill(0);
+    making.algResults3.fill(0);
+
+    switch (index) {
+    case 0: // Exit
+        if (gameOver == 0 && turnCounter > 0) savegame();
+        app.Titlefrm.show();
+        app.Cheatchart.unload();
+        unload();
+        playSound("click");
+        break;
+    case 1: // New Game
+        coveredList.fill(0);
+        coveredNext = 1;
+        std::fill(m.board.begin() + 1, m.board.end(), int16_t{0});
+        app.Startplay2.show();
+        app.Cheatchart.unload();
+        unload();
+        playSound("click");
+        break;
+    case 2: { // Throw Dice
+        Label3[2].setEnabled(false);
+        services().random.randomize();
+        // Throw again, unseen, while no free number can be made. With no free number at all
+        // (a full board, which always holds a chain) one throw is all there is.
+        for (;;) {
+            diceThrow.draw();
+            allowednumbers();
+            allowednumbers2();
+            int unplayable = 0, covered = 0;
+            for (int n = 1; n <= 100; ++n) {
+                const bool isCovered = Image1[n].visible();
+                covered += isCovered;
+                unplayable += isCovered || allowed[static_cast<size_t>(n)] == 0;
+            }
+            if (unplayable < 100 || covered == 100) break;
+        }
+        diceThrow.start(m.soundOn == 1);
+        playSound("cupdice");
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void kwi1::Label14_Click()
+{
+    app.Cheatchart.show();
+}
+
+void kwi1::Timer8_Timer()
+{
+    diceThrow.rollTick();
+}
+
+void kwi1::Timer5_Timer()
+{
+    if (!diceThrow.revealTick()) return;
+    // Against the computer, Red moves exactly when the last turn's number is even.
+    if (turnCounter % 2 == 0 && m.computerLevel != 0) Timer6->setTimerEnabled(true);
+    if (m.timeAllowed != 0) Timer7->setTimerEnabled(true);
+}
+
+} // namespace kw

@@ -1,0 +1,84 @@
+// The turn start and the mover's clock.
+#include "app/App.h"
+#include "board/kwi1.h"
+#include "core/Numeric.h"
+#include "core/Players.h"
+
+#include <algorithm>
+
+namespace kw {
+
+namespace {
+
+constexpr int kToPlayRow = 26; // "to Play"
+constexpr int kTurnStartMs = 2000;
+
+// English, German, Dutch and Welsh put the colour name before the "to Play" words.
+bool nameFirst(int langIndex)
+{
+    return langIndex == 0 || langIndex == 2 || langIndex == 5 || langIndex == 6;
+}
+
+} // namespace
+
+std::string kwi1::playerName(int player) const
+{
+    return m.rulesText(m.langIndex, Players::of(player).nameRow);
+}
+
+void kwi1::Timer1_Timer()
+{
+    Timer1->setInterval(kTurnStartMs);
+    checkendofgame();
+    if (gameOver > 0) return;
+
+    // The first pass only restores the counter; every further one skips a player out of time
+    // and counts a turn for it. The end-of-game test has made sure some player has time.
+    --turnCounter;
+    int16_t p = 0;
+    for (int pass = 0; pass <= 4; ++pass) {
+        ++turnCounter;
+        p = Players::nextMoverIndex(turnCounter, m.numPlayers);
+        if (Label6[p + 1].enabled()) break;
+    }
+    const Player &mover = Players::of(p + 1);
+
+    if (m.langIndex == 6) {
+        Label2->setVisible(false);
+        Label2->setFontSize(28);
+        Label2->setTop(0);
+        Label2->setVisible(true);
+    }
+    for (forms::Control *c : std::initializer_list<forms::Control *>{&Label3[0], &Label3[1], &Label3[2],
+                                                                     &*Label14, &*Label13, &*Label2})
+        c->setForeColor(mover.turnColour);
+    const std::string toPlay = m.uiText(m.langIndex, kToPlayRow);
+    const std::string name = playerName(mover.number);
+    Label2->setCaption(nameFirst(m.langIndex) ? name + " " + toPlay : toPlay + " " + name);
+
+    if (p == 1 && turnCounter % 2 == 0 && m.computerLevel != 0) Label3_Click(2);
+    if (m.timeAllowed != 0) {
+        for (int i = 0; i < std::min<int>(m.numPlayers, 4); ++i)
+            Label12[i].setVisible(true);
+        Label13->setVisible(true);
+    }
+    Label10->setVisible(false);
+    Timer1->setTimerEnabled(false);
+}
+
+void kwi1::Timer7_Timer()
+{
+    if (gameOver > 0) return;
+    const int16_t p = Players::nextMoverIndex(turnCounter, m.numPlayers);
+    forms::Label &clock = Label12[p];
+    const double left = std::clamp(leadingValue(clock.caption()) - 1, -1.0, 32767.0);
+    clock.setCaption(std::to_string(static_cast<long long>(left)));
+    // A clock that somehow shows no positive number runs out too rather than counting below 0.
+    if (left > 0) return;
+    Label6[p + 1].setEnabled(false);
+    playSound("gong");
+    Timer7->setTimerEnabled(false);
+    Timer1->setTimerEnabled(true);
+}
+
+} // namespace kw
