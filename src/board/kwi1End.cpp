@@ -2,9 +2,11 @@
 #include "app/App.h"
 #include "app/LanguageLayout.h"
 #include "board/kwi1.h"
+#include "core/Colours.h"
 #include "core/GameResult.h"
 #include "core/Numeric.h"
 #include "core/Players.h"
+#include "shell/TextRows.h"
 
 #include <algorithm>
 
@@ -12,35 +14,35 @@ namespace kw {
 
 namespace {
 
-constexpr int kPathBonusRow = 37; // "Path bonus of 500 points to"
 constexpr int16_t kChainBonus = 500;
-constexpr uint32_t kWhite = 0xFFFFFF, kBlack = 0x000000;
-constexpr uint32_t kTitleRed = 0x0000FF, kTitleYellow = 0x00FFFF;
 constexpr int16_t kFlashTicks = 10;
 // The end flash counts on as long as the window stays open: well before the 16-bit limit it
 // steps back by an even amount, which keeps its parity and its "past 15" meaning.
 constexpr int16_t kEndFlashLimit = 30000, kEndFlashStepBack = 20000;
 
 using Prop = LanguageLayout::Prop;
-constexpr float keep = LanguageLayout::kKeep;
+using LanguageLayout::keep;
 
-// Languages 1..6: French, German, Spanish, Italian, Dutch, Welsh.
+// The status line's top and size before an end text; English and Italian never change.
+// clang-format off
 const LanguageLayout::Fix kGameEnd[] = {
-    {"Label2", -1, Prop::Top, {keep, keep, 120, keep, 120, 120}},
-    {"Label2", -1, Prop::FontSize, {keep, keep, 19, keep, 19, 24}},
+    //                           English French German Spanish Italian Dutch Welsh
+    {"Label2", -1, Prop::Top,      {keep, keep, keep,  120, keep,  120,  120}},
+    {"Label2", -1, Prop::FontSize, {keep, keep, keep,   19, keep,   19,   24}},
 };
 const LanguageLayout::Fix kChainBonusText[] = {
-    {"Label2", -1, Prop::Top, {120, keep, keep, keep, keep, keep}},
-    {"Label2", -1, Prop::FontSize, {19, 24, keep, keep, keep, keep}},
+    {"Label2", -1, Prop::Top,      {keep,  120, keep, keep, keep, keep, keep}},
+    {"Label2", -1, Prop::FontSize, {keep,   19,   24, keep, keep, keep, keep}},
 };
 const LanguageLayout::Fix kResult[] = {
-    {"Label2", -1, Prop::Top, {120, keep, 120, keep, 120, 120}},
-    {"Label2", -1, Prop::FontSize, {19, 24, 19, keep, 22, 19}},
+    {"Label2", -1, Prop::Top,      {keep,  120, keep,  120, keep,  120,  120}},
+    {"Label2", -1, Prop::FontSize, {keep,   19,   24,   19, keep,   22,   19}},
 };
 const LanguageLayout::Fix kTie[] = {
-    {"Label2", -1, Prop::Top, {keep, 120, keep, keep, keep, keep}},
-    {"Label2", -1, Prop::FontSize, {keep, 20, keep, keep, keep, keep}},
+    {"Label2", -1, Prop::Top,      {keep, keep,  120, keep, keep, keep, keep}},
+    {"Label2", -1, Prop::FontSize, {keep, keep,   20, keep, keep, keep, keep}},
 };
+// clang-format on
 
 } // namespace
 
@@ -140,7 +142,7 @@ void kwi1::Timer10_Timer()
         const double value = std::clamp(leadingValue(box.caption()), -32768.0, 32767.0 - kChainBonus);
         box.setCaption(std::to_string(static_cast<int>(value) + kChainBonus));
         adjustStatusLine(EndMoment::ChainBonus);
-        Label2->setCaption(m.uiText(m.langIndex, kPathBonusRow) + " " + playerName(p));
+        Label2->setCaption(m.uiText(m.langIndex, UiRow::PathBonus) + " " + playerName(p));
     }
     Timer10->setTimerEnabled(false);
     Timer11->setTimerEnabled(true);
@@ -155,7 +157,7 @@ void kwi1::Timer11_Timer()
     adjustStatusLine(EndMoment::Result);
     if (gameOver == GameResult::kTie) {
         adjustStatusLine(EndMoment::Tie);
-        Label2->setForeColor(kBlack);
+        Label2->setForeColor(colours::kBlack);
         Label2->setCaption(m.tieText);
     } else {
         Label2->setForeColor(Players::of(gameOver).turnColour);
@@ -173,7 +175,7 @@ void kwi1::Timer3_Timer()
     if (timer3Step % 2 == 0) {
         if (gameOver >= 1 && gameOver <= 4) Label2->setForeColor(Players::of(gameOver).turnColour);
     } else {
-        Label2->setForeColor(kWhite);
+        Label2->setForeColor(colours::kWhite);
         if (timer3Step > 15) m.soundOn = 0;
     }
 }
@@ -182,7 +184,7 @@ void kwi1::bonusFlashTick(bool doubleBonus)
 {
     ++flashStep;
     const bool odd = flashStep % 2 != 0;
-    Label9->setForeColor(odd ? kTitleYellow : kTitleRed);
+    Label9->setForeColor(odd ? colours::kYellow : colours::kRed);
     if (doubleBonus) Label9->setCaption(odd ? m.doubleBonusText : "KWIMBO!");
     if (flashStep >= kFlashTicks) {
         flashStep = 0;

@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "board/kwi1.h"
 #include "core/Bands.h"
+#include "core/Colours.h"
 #include "core/Players.h"
 
 #include <cstdio>
@@ -10,7 +11,7 @@ namespace kw {
 
 namespace {
 
-constexpr uint32_t kSpecialColour = 0x000000;
+constexpr uint32_t kSpecialColour = colours::kBlack; // the special numbers' labels
 
 // Loads a counter or marker picture; a missing one leaves the image empty and the move goes on.
 void loadOrLog(forms::Image &image, const std::string &picture)

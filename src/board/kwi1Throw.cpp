@@ -1,15 +1,15 @@
 // The board's buttons, the dice throw and its reveal.
 #include "app/App.h"
 #include "board/kwi1.h"
+#include "core/Colours.h"
 #include "core/Players.h"
+#include "rules/Cheatchart.h"
+#include "shell/Startplay2.h"
+#include "shell/Titlefrm.h"
 
 namespace kw {
 
-namespace {
-
-constexpr uint32_t kBlueDie = 0xFF0000, kRedDie = 0x0000FF, kWhite = 0xFFFFFF, kBlack = 0x000000;
-
-} // namespace
+using namespace colours;
 
 void kwi1::Label3_Click(int16_t index)
 {
@@ -17,12 +17,12 @@ void kwi1::Label3_Click(int16_t index)
     Label10->setVisible(false);
     // The dice wear the colour of the player whose turn the status line shows.
     const uint32_t status = Label2->foreColor();
-    const uint32_t back = status == Players::of(1).turnColour ? kBlueDie : status;
+    const uint32_t back = status == Players::of(1).turnColour ? kBlue : status;
     for (int i = 0; i <= 3; ++i) {
         forms::Label &die = Label4[i];
         die.setCaption("");
         die.setBackColor(back);
-        die.setForeColor(back == kBlueDie || back == kRedDie ? kWhite : kBlack);
+        die.setForeColor(back == kBlue || back == kRed ? kWhite : kBlack);
     }
     algCount1 = algCount2 = algCount3 = 0;
     std::fill(allowed.begin() + 1, allowed.end(), 0.0);

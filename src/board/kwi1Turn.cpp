@@ -3,6 +3,7 @@
 #include "board/kwi1.h"
 #include "core/Numeric.h"
 #include "core/Players.h"
+#include "shell/TextRows.h"
 
 #include <algorithm>
 
@@ -10,7 +11,6 @@ namespace kw {
 
 namespace {
 
-constexpr int kToPlayRow = 26; // "to Play"
 constexpr int kTurnStartMs = 2000;
 
 // English, German, Dutch and Welsh put the colour name before the "to Play" words.
@@ -52,7 +52,7 @@ void kwi1::Timer1_Timer()
     for (forms::Control *c : std::initializer_list<forms::Control *>{&Label3[0], &Label3[1], &Label3[2],
                                                                      &*Label14, &*Label13, &*Label2})
         c->setForeColor(mover.turnColour);
-    const std::string toPlay = m.uiText(m.langIndex, kToPlayRow);
+    const std::string toPlay = m.uiText(m.langIndex, UiRow::ToPlay);
     const std::string name = playerName(mover.number);
     Label2->setCaption(nameFirst(m.langIndex) ? name + " " + toPlay : toPlay + " " + name);
 
