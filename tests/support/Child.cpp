@@ -14,7 +14,15 @@ int inChild(int seconds, const std::function<int()> &body)
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t pid = fork();
-    if (pid == 0) _exit(body());
+    if (pid == 0) {
+        // Nothing may leave the child: it would go on to run the rest of the suite.
+        int rc = 99;
+        try {
+            rc = body();
+        } catch (...) {
+        }
+        _exit(rc);
+    }
     if (pid < 0) return -1;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     int status = 0;
