@@ -221,7 +221,8 @@ TEST_F(RulesTest, PageTwoButtonsCloseTheChartWhoeverOpenedIt)
     // A chart the board opened closes too; the board stays.
     m().numPlayers = 2;
     app->kwi1.show();
-    app->Cheatchart.show();
+    click(*app->kwi1.Label14);
+    ASSERT_TRUE(app->Cheatchart.isVisible());
     RulesPage &p2 = open(3, 2);
     click(p2.Label3[0]);
     EXPECT_FALSE(app->Cheatchart.isLoaded());
