@@ -153,6 +153,11 @@ class OldFileSurvives : public ::testing::Test
 
 TEST_F(OldFileSurvives, WhenTheNewFileCannotBeOpened)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' runtime opens files of its own while it checks a throw, so with no
+    // handle left it reports a fault of its own instead of ours.
+    GTEST_SKIP() << "needs free file handles under the sanitizers";
+#endif
     OutputFile f(p, "numlang.txt");
     f.printLine("4");
     {
