@@ -249,9 +249,12 @@ TEST_F(RulesFromSetUp, TheRulesOpensPageOneOfTheCurrentLanguagesSet)
     for (int lang = 0; lang <= 7; ++lang) {
         SCOPED_TRACE("language " + std::to_string(lang));
         useLanguage(lang);
-        click(*setUp().Label6);
+        Startplay2 &screen = setUp();
+        h->sound.played.clear();
+        click(*screen.Label6);
         EXPECT_EQ(loadedPages(), lang < RulesSet::kCount ? Names{rules().page(lang, 1).name()} : Names{});
-        EXPECT_TRUE(app->Startplay2.isLoaded());
+        EXPECT_TRUE(app->Startplay2.isVisible());
+        EXPECT_EQ(h->soundNames(), std::vector<std::string>{});
         if (lang < RulesSet::kCount) rules().page(lang, 1).unload();
     }
 }
