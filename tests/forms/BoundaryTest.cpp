@@ -1,9 +1,12 @@
+#include "support/Child.h"
 #include "support/Harness.h"
 
 #include "forms/Form.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 #include <new>
 #include <stdexcept>
 
@@ -20,7 +23,7 @@ class Thrower : public forms::Form
 {
   public:
     explicit Thrower(Services &s)
-        : Form(s, "Thrower", {.clientWidth = 3000, .clientHeight = 3000, .icon = "Images\\no-such-icon.png"},
+        : Form(s, "Thrower", {.clientWidth = 3000, .clientHeight = 3000, .icon = "Images\\icon.bmp"},
                [] { return std::vector<Design>{
                    {.kind = Kind::Label, .name = "Label1", .caption = "x", .left = 0, .top = 0, .width = 900,
                     .height = 450, .border = true},
@@ -41,8 +44,12 @@ class Thrower : public forms::Form
   protected:
     void Form_Load() override
     {
+        ++loads;
         if (loadThrows) throw std::bad_alloc();
     }
+
+  public:
+    int loads = 0;
 };
 // clang-format on
 
@@ -50,11 +57,12 @@ class Thrower : public forms::Form
 // thrown and goes on.
 TEST(EventBoundary, EveryExceptionIsLoggedAndTheProgramGoesOn)
 {
-    Harness h;
+    Harness h("/nowhere"); // no icon to read
     Thrower f(h.services);
     f.loadThrows = true;
     f.show();
-    QCoreApplication::processEvents(); // the icon, which cannot be read
+    EXPECT_EQ(f.loads, 1);
+    QCoreApplication::processEvents();
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(clickAt(*f.Label1));
         ASSERT_TRUE(clickAt(*f.Check1));
@@ -64,6 +72,30 @@ TEST(EventBoundary, EveryExceptionIsLoggedAndTheProgramGoesOn)
     f.unload();
     flushDeletes();
 }
+
+// The deferred icon load with memory exhausted (a 30 MB icon, the address space limited
+// below that): the window goes on without its icon. Not under the sanitizers, whose memory
+// map takes no such limit.
+#if !defined(__SANITIZE_ADDRESS__)
+TEST(EventBoundary, AnIconThatExhaustsMemoryIsPassedOver)
+{
+    QTemporaryDir data;
+    const std::string dir = data.path().toStdString();
+    std::filesystem::create_directory(dir + "/Images");
+    writeLargeBmp(dir + "/Images/icon.bmp", 2500, 3000);
+    Harness h(dir);
+    Thrower f(h.services);
+    const int rc = inChild(20, [&] {
+        if (!limitMemoryToNowPlus(24 << 20)) return 9;
+        f.show();
+        QCoreApplication::processEvents();
+        if (!f.window()->windowIcon().isNull()) return 8; // the limit did not bite
+        return clickAt(*f.Label1) && f.events == 1 ? 0 : 1;
+    });
+    EXPECT_NE(rc, 8) << "the icon fitted in memory after all";
+    EXPECT_EQ(rc, 0) << "99: the failure escaped into the event loop";
+}
+#endif
 
 } // namespace
 } // namespace kw::test

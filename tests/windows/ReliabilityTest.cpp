@@ -4,9 +4,7 @@
 #include <QCoreApplication>
 #include <filesystem>
 #include <fstream>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace kw::test {
 namespace {
@@ -56,28 +54,9 @@ TEST_F(HugePictures, TheBoardLoadsWithEveryNumberAndTheWindowsKeepRunning)
 #if !defined(__SANITIZE_ADDRESS__)
 TEST_F(HugePictures, ABoardPictureThatExhaustsMemoryIsPassedOver)
 {
-    // Written piece by piece, so that no memory of that size is free in the process later.
-    {
-        const uint32_t w = 2500, h = 3000, data = w * h * 4;
-        std::ofstream bmp(copy.path() + "/Images/kwimbo3.bmp", std::ios::binary);
-        const auto put = [&](uint32_t v, int bytes) {
-            for (int i = 0; i < bytes; ++i)
-                bmp.put(static_cast<char>((v >> (8 * i)) & 0xFF));
-        };
-        bmp << "BM";
-        put(54 + data, 4), put(0, 4), put(54, 4);        // file size, reserved, pixel offset
-        put(40, 4), put(w, 4), put(h, 4), put(1, 2);     // header size, width, height, planes
-        put(32, 2), put(0, 4), put(data, 4), put(0, 16); // bits, no compression, sizes
-        const std::string row(w * 4, '\x40');
-        for (uint32_t y = 0; y < h; ++y)
-            bmp << row;
-    }
+    writeLargeBmp(copy.path() + "/Images/kwimbo3.bmp", 2500, 3000); // 30 MB
     const int rc = inChild(20, [&] {
-        long pages = 0;
-        if (std::ifstream statm("/proc/self/statm"); !(statm >> pages)) return 9;
-        const rlim_t now = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
-        const rlimit lim{now + (24 << 20), RLIM_INFINITY};
-        if (setrlimit(RLIMIT_AS, &lim) != 0) return 9;
+        if (!limitMemoryToNowPlus(24 << 20)) return 9;
         kwi1 &b = app->kwi1;
         b.ensureLoaded();
         if (b.backgroundPicture()) return 8; // the limit did not bite
