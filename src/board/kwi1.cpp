@@ -405,7 +405,7 @@ kwi1::kwi1(App &a)
                design),
       diceThrow(Label4, Timer5, Timer8, dice, diceShown, a.services.random)
 {
-    Label1.onClick([this](int n) { Label1_Click(static_cast<int16_t>(n)); });
+    Label1.onClick([this](int n) { personClickedNumber(static_cast<int16_t>(n)); });
     Label3.onClick([this](int i) { Label3_Click(static_cast<int16_t>(i)); });
     Label14.onClick([this] { Label14_Click(); });
     Timer1.onTimer([this] { Timer1_Timer(); });

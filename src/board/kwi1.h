@@ -63,6 +63,7 @@ class kwi1 : public GameForm
     int16_t diceShown = 0;                  // dice of the throw already revealed, 0..4
     int16_t timer3Step = 0;
     int16_t flashStep = 0;
+    int16_t kwimboArg = 0; // the candidate the computer hands to checkkwimbo
     int16_t markerBlinkStep = 0;
     double hexSize = 0, hexStepX = 0, hexStepY = 0, boardLeft = 0, boardTop = 0;
 
@@ -124,6 +125,9 @@ class kwi1 : public GameForm
     void Timer11_Timer();
     void bonusFlashTick(bool doubleBonus);
 
+    // A person's click on number n: ignored while the computer is the mover (kwi1Computer.cpp).
+    void personClickedNumber(int16_t n);
+    bool computerIsMover() const;
     // Writes the game in progress to "lastgame.inf" (kwi1Save.cpp).
     void savegame();
     // The score of player index p (0..3).

@@ -22,27 +22,39 @@ std::optional<SavedGame> refuse(std::string *why, const std::string &reason)
 
 } // namespace
 
+std::vector<std::string> SavedGame::lines(const std::array<int16_t, 101> &board, int16_t numPlayers,
+                                          int16_t computerLevel, int16_t turnCounter,
+                                          const Captions &captions, int16_t timeAllowed, int16_t soundOn,
+                                          int16_t hideDesktop)
+{
+    std::vector<std::string> out;
+    out.reserve(kLines);
+    for (int n = 1; n <= 100; ++n) {
+        out.push_back(std::to_string(n));
+        out.push_back(std::to_string(board[static_cast<size_t>(n)]));
+    }
+    out.push_back(std::to_string(numPlayers));
+    out.push_back(std::to_string(computerLevel));
+    out.push_back(std::to_string(turnCounter));
+    out.push_back(wholeNumber(captions.target));
+    for (const std::string &s : captions.scores)
+        out.push_back(wholeNumber(s));
+    out.push_back(std::to_string(timeAllowed));
+    for (const std::string &s : captions.clocks)
+        out.push_back(wholeNumber(s));
+    out.push_back(std::to_string(soundOn));
+    out.push_back(std::to_string(hideDesktop));
+    return out;
+}
+
 std::string SavedGame::write(const std::array<int16_t, 101> &board, int16_t numPlayers, int16_t computerLevel,
                              int16_t turnCounter, const Captions &captions, int16_t timeAllowed,
                              int16_t soundOn, int16_t hideDesktop)
 {
     std::string text;
-    auto line = [&text](const std::string &s) { text += s + "\r\n"; };
-    for (int n = 1; n <= 100; ++n) {
-        line(std::to_string(n));
-        line(std::to_string(board[static_cast<size_t>(n)]));
-    }
-    line(std::to_string(numPlayers));
-    line(std::to_string(computerLevel));
-    line(std::to_string(turnCounter));
-    line(wholeNumber(captions.target));
-    for (const std::string &s : captions.scores)
-        line(wholeNumber(s));
-    line(std::to_string(timeAllowed));
-    for (const std::string &s : captions.clocks)
-        line(wholeNumber(s));
-    line(std::to_string(soundOn));
-    line(std::to_string(hideDesktop));
+    for (const std::string &line :
+         lines(board, numPlayers, computerLevel, turnCounter, captions, timeAllowed, soundOn, hideDesktop))
+        text += line + "\r\n";
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kw {
 
@@ -38,6 +39,10 @@ struct SavedGame
 
     // The whole file, lines ended by CR LF. A caption is written as its whole number, an empty
     // caption as an empty line.
+    static std::vector<std::string> lines(const std::array<int16_t, 101> &board, int16_t numPlayers,
+                                          int16_t computerLevel, int16_t turnCounter,
+                                          const Captions &captions, int16_t timeAllowed, int16_t soundOn,
+                                          int16_t hideDesktop);
     static std::string write(const std::array<int16_t, 101> &board, int16_t numPlayers, int16_t computerLevel,
                              int16_t turnCounter, const Captions &captions, int16_t timeAllowed,
                              int16_t soundOn, int16_t hideDesktop);

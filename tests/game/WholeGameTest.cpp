@@ -1,3 +1,4 @@
+#include "board/highscores.h"
 #include "core/NumberMaking.h"
 #include "core/Numeric.h"
 #include "support/Harness.h"
@@ -64,6 +65,9 @@ TEST_F(WholeGame, TwoPlayersPlayToTheChainAndTheRightPlayerWins)
     EXPECT_EQ(b.Label2->caption(), expected == 1 ? m.winnerText1 : expected == 2 ? m.winnerText2 : m.tieText);
     EXPECT_GT(turns, 18);
 
+    // The best score enters the high scores; their Continue is the way on.
+    ASSERT_TRUE(app->highscores.isVisible());
+    click(app->highscores.Label3[0]);
     click(b.Label3[0]); // Exit: back to the title screen
     EXPECT_TRUE(app->Titlefrm.isVisible());
     EXPECT_FALSE(b.isLoaded());

@@ -3,6 +3,7 @@
 #include "shell/Grey.h"
 #include "shell/Titlefrm.h"
 #include "support/Harness.h"
+#include "windows/BoardGame.h"
 
 #include <filesystem>
 
@@ -157,6 +158,123 @@ TEST_F(Restart, ADamagedFileChangesNothing)
         click(*app->Titlefrm.Label5);
         EXPECT_EQ(m().board[7], 0);
     }
+}
+
+} // namespace
+} // namespace kw::test
+
+namespace kw::test {
+namespace {
+
+std::vector<std::string> fileLines(const std::string &text)
+{
+    std::vector<std::string> ls;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t end = text.find("\r\n", pos);
+        if (end == std::string::npos) {
+            ls.push_back(text.substr(pos) + "<no CR LF>");
+            break;
+        }
+        ls.push_back(text.substr(pos, end - pos));
+        pos = end + 2;
+    }
+    return ls;
+}
+
+class SaveOnExit : public BoardGame
+{
+  protected:
+    void exitBoard() { click(b().Label3[0]); }
+};
+
+TEST_F(SaveOnExit, FromTheSecondTurnOnAndNotAfterTheEnd)
+{
+    h->writeUserFile("lastgame.inf", "old");
+    start(2);
+    playAndWait(1); // turn 0
+    exitBoard();
+    EXPECT_EQ(h->userFile("lastgame.inf"), "old");
+
+    start(2);
+    playAndWait(1);
+    playAndWait(5); // turn 1
+    b().gameOver = 1;
+    exitBoard();
+    EXPECT_EQ(h->userFile("lastgame.inf"), "old");
+
+    start(2);
+    playAndWait(1);
+    playAndWait(5);
+    exitBoard();
+    EXPECT_NE(h->userFile("lastgame.inf"), "old");
+}
+
+TEST_F(SaveOnExit, WritesTheExactLines)
+{
+    start(3);
+    playAndWait(1);  // Blue 10
+    playAndWait(50); // Red 100
+    exitBoard();
+    const auto ls = fileLines(h->userFile("lastgame.inf"));
+    ASSERT_EQ(ls.size(), 215u);
+    for (int n = 1; n <= 100; ++n) {
+        EXPECT_EQ(ls[static_cast<size_t>(2 * n - 2)], std::to_string(n));
+        const char *owner = n == 1 ? "1" : n == 50 ? "2" : "0";
+        EXPECT_EQ(ls[static_cast<size_t>(2 * n - 1)], owner) << n;
+    }
+    const std::vector<std::string> tail(ls.begin() + 200, ls.end());
+    const std::vector<std::string> expected{"3", "0",    "1",    "5000", "10",   "100", "", "",
+                                            "0", "2000", "2000", "2000", "2000", "0",   "1"};
+    EXPECT_EQ(tail, expected);
+}
+
+TEST_F(SaveOnExit, AFailedWriteLeavesTheOldFileAndExitGoesOn)
+{
+    // A folder in the file's place cannot be replaced by a file.
+    std::filesystem::create_directories(h->paths.resolve("lastgame.inf") + "/keep");
+    start(2);
+    playAndWait(1);
+    playAndWait(5);
+    testing::internal::CaptureStderr();
+    exitBoard();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(std::filesystem::is_directory(h->paths.resolve("lastgame.inf") + "/keep"));
+    EXPECT_NE(log.find("kwi1.savegame"), std::string::npos) << log;
+    EXPECT_FALSE(b().isLoaded());
+    EXPECT_TRUE(app->Titlefrm.isVisible());
+}
+
+// Exit in one run of the program, "Restart Previous Game" in the next, on the same user folder.
+TEST_F(SaveOnExit, ComesBackExactlyInTheNextRun)
+{
+    start(2, true, 90, 0);
+    playAndWait(1);
+    playAndWait(50);
+    playAndWait(2);
+    advance(3000); // Red's clock runs while Red waits
+    const std::string clockRed = b().Label12[1].caption();
+    const std::string clockBlue = b().Label12[0].caption();
+    exitBoard();
+
+    app.reset();
+    flushDeletes();
+    app = std::make_unique<App>(h->services);
+    app->start();
+    click(*app->Titlefrm.Label6);
+    ASSERT_TRUE(b().isVisible());
+    EXPECT_EQ(b().turnCounter, 2);
+    EXPECT_EQ(b().Label6[1].caption(), "20");
+    EXPECT_EQ(b().Label6[2].caption(), "100");
+    EXPECT_EQ(b().Label12[0].caption(), clockBlue);
+    EXPECT_EQ(b().Label12[1].caption(), clockRed);
+    EXPECT_EQ(m().timeAllowed, 90);
+    EXPECT_EQ(m().soundOn, 1);
+    EXPECT_EQ(m().board[2], 1);
+    EXPECT_EQ(m().board[50], 2);
+    EXPECT_FALSE(b().Label1[2].visible());
+    // The turn start runs at once: Red, the player to move, is to throw.
+    advance(1);
+    EXPECT_EQ(b().Label3[2].foreColor(), Players::of(2).turnColour);
 }
 
 } // namespace

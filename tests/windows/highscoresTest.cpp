@@ -183,3 +183,101 @@ TEST_F(PendingEntry, AFailedWriteKeepsTheOldFileAndTheGameGoesOn)
 
 } // namespace
 } // namespace kw::test
+
+namespace kw::test {
+namespace {
+
+// The end of a game hands its score boxes to the high-score check.
+struct EntryCase
+{
+    const char *name;
+    const char *file; // nullptr: no file
+    int16_t level;
+    std::array<const char *, 4> boxes;
+    int pendingRow;                    // 0: nothing enters and the window stays shut
+    std::array<const char *, 5> shown; // scores of the table concerned after the check
+    float nameBoxTop;
+};
+
+std::ostream &operator<<(std::ostream &os, const EntryCase &c)
+{
+    return os << c.name;
+}
+
+class GameEntry : public HighScores, public ::testing::WithParamInterface<EntryCase>
+{
+};
+
+const char *const kFullOpenPlay = "A\r\n 900 \r\nB\r\n 800 \r\nC\r\n 700 \r\nD\r\n 600 \r\nE\r\n 500 \r\n";
+
+TEST_P(GameEntry, OpensTheWindowWithTheNameBoxOnTheNewRow)
+{
+    const EntryCase &c = GetParam();
+    if (c.file) h->writeUserFile("highscores.txt", c.file);
+    m().numPlayers = c.level ? 2 : 4;
+    m().computerLevel = c.level;
+    app->kwi1.show();
+    for (int i = 0; i < 4; ++i)
+        app->kwi1.Label6[i + 1].setCaption(c.boxes[static_cast<size_t>(i)]);
+    app->kwi1.checkhighscore();
+    EXPECT_EQ(m().hsPendingRow, c.pendingRow);
+    ASSERT_EQ(w().isLoaded(), c.pendingRow != 0);
+    if (!c.pendingRow) return;
+    const int first = c.level ? 5 : 0;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(w().Label9[first + i].caption(), c.shown[static_cast<size_t>(i)]) << i;
+    EXPECT_TRUE(w().Text1->visible());
+    EXPECT_FLOAT_EQ(w().Text1->top(), c.nameBoxTop);
+    EXPECT_FALSE(app->kwi1.Label3[0].enabled());
+    EXPECT_FALSE(app->kwi1.Label3[1].enabled());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, GameEntry, ::testing::Values(
+    EntryCase{"first start solo 350", nullptr, 0, {"350", "", "", ""}, 1, {"350", "0", "0", "0", "0"}, 540},
+    EntryCase{"900 900 400 0: one entry", nullptr, 0, {"900", "900", "400", "0"}, 1, {"900", "0", "0", "0", "0"}, 540},
+    EntryCase{"nobody scored", nullptr, 0, {"", "", "", ""}, 0, {}, 0},
+    EntryCase{"the person's score against the computer", nullptr, 2, {"150", "900", "", ""}, 6,
+              {"150", "0", "0", "0", "0"}, 2700},
+    EntryCase{"equal to the fifth row", kFullOpenPlay, 0, {"500", "", "", ""}, 0, {}, 0},
+    EntryCase{"a new second best", kFullOpenPlay, 0, {"850", "", "", ""}, 2, {"900", "850", "800", "700", "600"}, 900}));
+// clang-format on
+
+TEST_F(HighScores, FirstStartSoloEntryIsWrittenByContinue)
+{
+    m().numPlayers = 1;
+    app->kwi1.show();
+    app->kwi1.Label6[1].setCaption("350");
+    app->kwi1.checkhighscore();
+    EXPECT_EQ(w().Label9[5].caption(), ""); // the other table as the load step shows it
+    for (char ch : std::string("Ann"))
+        w().Text1->typeKey(ch);
+    click(w().Label3[0]);
+    std::string expected = "Ann\r\n 350 \r\n";
+    for (int row = 1; row < 10; ++row)
+        expected += "\r\n 0 \r\n";
+    EXPECT_EQ(h->userFile("highscores.txt"), expected);
+    EXPECT_TRUE(app->kwi1.Label3[0].enabled());
+}
+
+TEST_F(HighScores, AWindowLeftOpenIsNotLoadedAgain)
+{
+    h->writeUserFile("highscores.txt", sampleFile());
+    openFromSetUp();
+    click(w().Label3[0]);
+    openFromSetUp(); // open again and leave it open
+    // A game ends meanwhile, with an entry in Open Play.
+    click(app->Startplay2.Label1[1]);
+    app->kwi1.Label6[2].setCaption("750");
+    h->writeUserFile("highscores.txt", "");
+    app->kwi1.checkhighscore();
+    EXPECT_EQ(m().hsPendingRow, 3);
+    EXPECT_EQ(w().Label9[2].caption(), "750");
+    EXPECT_EQ(w().Label9[3].caption(), "700");
+    EXPECT_EQ(w().Label9[5].caption(), " 300"); // the other table as shown before
+    EXPECT_TRUE(w().Text1->visible());
+    EXPECT_TRUE(app->kwi1.Label3[0].enabled()); // the load step did not run again
+}
+
+} // namespace
+} // namespace kw::test
