@@ -6,6 +6,7 @@
 #include "core/BoardGeometry.h"
 #include "core/Colours.h"
 #include "core/Triangle.h"
+#include "forms/StepGuard.h"
 #include "shell/TextRows.h"
 
 #include <algorithm>
@@ -557,7 +558,9 @@ void kwi1::previousposition()
         Label1[n].setVisible(false);
         const bool special = isSpecial(n);
         forms::Image &counter = Image1[n];
-        counter.setPicture(Bands::counterPicture(n, owner, special));
+        // A missing counter picture leaves the hexagon bare, as in play; the restore goes on.
+        forms::StepGuard("kwi1.previousposition")(
+            [&] { counter.setPicture(Bands::counterPicture(n, owner, special)); });
         counter.setVisible(true);
     }
     for (int i = 1; i <= 4; ++i)

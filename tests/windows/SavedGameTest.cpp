@@ -102,6 +102,24 @@ TEST_F(Restart, WithoutClocksOrBackdropAgainstTheComputer)
     EXPECT_FALSE(board().Label5[6].visible());
 }
 
+TEST_F(Restart, AMissingCounterPictureLeavesItsHexagonBare)
+{
+    DataCopy data;
+    data.remove("counters/cobl1.bmp");
+    makeApp(data.path());
+    h->writeUserFile("lastgame.inf", join(sampleLines()));
+    startOnTitle();
+    testing::internal::CaptureStderr();
+    click(*app->Titlefrm.Label6);
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(board().isVisible());
+    EXPECT_FALSE(board().Label1[1].visible());
+    EXPECT_FALSE(board().Image1[1].hasPicture());
+    EXPECT_TRUE(board().Image1[2].hasPicture());
+    EXPECT_EQ(board().Label6[1].caption(), "220");
+    EXPECT_NE(log.find("kwi1.previousposition"), std::string::npos) << log;
+}
+
 // Each damaged file is refused whole: the title stays, nothing plays, the shared state is as it
 // was.
 TEST_F(Restart, ADamagedFileChangesNothing)
