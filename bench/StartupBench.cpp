@@ -1,124 +1,155 @@
-// Start-up cost: from before the QApplication is made to the first paint of the title
-// screen, against a minimal Qt Widgets program that makes and paints one window of the same
-// size. Each run is a fresh process, so both start cold in the same way.
-#include "app/App.h"
-#include "fakes/Fakes.h"
-#include "fakes/VirtualScheduler.h"
-#include "shell/Titlefrm.h"
+// Start-up: the game and a minimal Qt Widgets program (PlainWindow.cpp), each a fresh process
+// timed from just before it is started to its first painted window, interleaved over 21 runs;
+// and the peak memory of each. On the offscreen platform and, under Xvfb, on an X server.
+#include "support/Report.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWidget>
-#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 #include <vector>
+
+extern char **environ;
 
 namespace {
 
-class Painted : public QWidget
+long long nowNs()
 {
-  public:
-    bool painted = false;
-
-  protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::gray);
-        p.drawText(rect(), Qt::AlignCenter, "Hello"); // a window shows some text
-        painted = true;
-    }
-};
-
-long peakKb()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
-// One measured start in this process: prints "<microseconds> <peak kB>".
-int child(bool game, int argc, char **argv)
+struct Start
 {
-    QElapsedTimer t;
-    t.start();
-    QApplication qapp(argc, argv);
-    QWidget *target = nullptr;
-    Painted plain;
-    kw::VirtualScheduler scheduler;
-    kw::RecordingSound sound;
-    kw::FixedClock clock;
-    kw::Random random(clock);
-    kw::QtScreen screen;
-    QTemporaryDir user;
-    kw::Paths paths(KW_BUILD_DATA_DIR, user.path().toStdString());
-    kw::Services services{scheduler, sound, random, clock, screen, paths};
-    std::unique_ptr<kw::App> app;
-    if (game) {
-        app = std::make_unique<kw::App>(services);
-        app->start();
-        target = app->Titlefrm.window();
-    } else {
-        plain.resize(372, 463);
-        plain.show();
-        target = &plain;
-    }
-    // The first paint: grab renders the window as the screen would.
-    target->grab();
-    std::printf("%lld %ld\n", static_cast<long long>(t.nsecsElapsed() / 1000), peakKb());
-    return 0;
-}
-
-struct Run
-{
-    double us;
-    long kb;
+    double ms = 0;
+    double kb = 0;
+    bool ok = false;
 };
 
-Run measure(const char *self, const char *mode)
+// One start of `program` on `platform`, with a fresh home so that no user file is shared.
+Start startOnce(const char *program, const std::string &platform)
 {
-    QProcess p;
-    p.start(self, {mode});
-    p.waitForFinished(30000);
-    Run r{0, 0};
-    std::sscanf(p.readAllStandardOutput().constData(), "%lf %ld", &r.us, &r.kb);
-    return r;
+    QTemporaryDir home;
+    std::vector<std::string> env;
+    for (char **e = environ; *e; ++e) {
+        const std::string v = *e;
+        if (v.rfind("QT_QPA_PLATFORM=", 0) && v.rfind("HOME=", 0) && v.rfind("XDG_", 0)) env.push_back(v);
+    }
+    const std::string dir = home.path().toStdString();
+    env.push_back("KW_FIRST_PAINT=1");
+    env.push_back("QT_QPA_PLATFORM=" + platform);
+    env.push_back("HOME=" + dir);
+    env.push_back("XDG_RUNTIME_DIR=" + dir);
+    std::vector<char *> envp;
+    for (std::string &v : env)
+        envp.push_back(v.data());
+    envp.push_back(nullptr);
+
+    int out[2];
+    if (pipe(out) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    char *argv[] = {const_cast<char *>(program), nullptr};
+    pid_t pid = 0;
+    const long long t0 = nowNs();
+    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        return {};
+    }
+    std::string text;
+    char buf[256];
+    pollfd p{out[0], POLLIN, 0};
+    while (poll(&p, 1, 20000) > 0) { // a program that never paints is stopped after 20 s
+        const ssize_t n = read(out[0], buf, sizeof buf);
+        if (n <= 0) break;
+        text.append(buf, static_cast<size_t>(n));
+    }
+    close(out[0]);
+    kill(pid, SIGKILL); // harmless once it has quit
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    long long stamp = 0;
+    if (std::sscanf(text.c_str(), "first-paint %lld", &stamp) != 1) return {};
+    return {static_cast<double>(stamp - t0) / 1e6, static_cast<double>(usage.ru_maxrss), true};
+}
+
+void measure(const std::string &platform, const std::string &label)
+{
+    startOnce(KW_GAME_PROGRAM, platform); // the first start of each warms the file cache
+    startOnce(KW_PLAIN_PROGRAM, platform);
+    std::vector<double> gameMs, plainMs, gameKb, plainKb;
+    int failed = 0;
+    for (int i = 0; i < 21; ++i) {
+        // Alternate which goes first, so neither always follows the other.
+        for (int k = 0; k < 2; ++k) {
+            const bool game = (k == 0) == (i % 2 == 0);
+            const Start s = startOnce(game ? KW_GAME_PROGRAM : KW_PLAIN_PROGRAM, platform);
+            if (!s.ok) {
+                ++failed;
+                continue;
+            }
+            (game ? gameMs : plainMs).push_back(s.ms);
+            (game ? gameKb : plainKb).push_back(s.kb);
+        }
+    }
+    if (failed) kw::bench::bound("start-up (" + label + "): starts without a first paint", failed, "runs", 0);
+    if (gameMs.empty() || plainMs.empty()) return;
+    kw::bench::note("start-up to first paint (" + label + "), fastest", kw::bench::fastest(gameMs), "ms",
+                    kw::bench::fastest(plainMs));
+    kw::bench::compare("start-up to first paint (" + label + "), median of 21", kw::bench::median(gameMs),
+                       kw::bench::median(plainMs), "ms", 1.15);
+    kw::bench::compare("start-up peak memory (" + label + ")", kw::bench::median(gameKb),
+                       kw::bench::median(plainKb), "kB", 1.15);
+}
+
+bool onPath(const char *program)
+{
+    const char *path = std::getenv("PATH");
+    std::string dirs = path ? path : "";
+    for (size_t at = 0; at <= dirs.size();) {
+        const size_t end = std::min(dirs.find(':', at), dirs.size());
+        if (access((dirs.substr(at, end - at) + "/" + program).c_str(), X_OK) == 0) return true;
+        at = end + 1;
+    }
+    return false;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 1 && std::strcmp(argv[1], "--game") == 0) return child(true, argc, argv);
-    if (argc > 1 && std::strcmp(argv[1], "--plain") == 0) return child(false, argc, argv);
-
-    QCoreApplication core(argc, argv);
-    std::vector<double> game, plain;
-    long gameKb = 0, plainKb = 0;
-    for (int i = 0; i < 21; ++i) {
-        const Run g = measure(argv[0], "--game");
-        const Run p = measure(argv[0], "--plain");
-        game.push_back(g.us);
-        plain.push_back(p.us);
-        gameKb = std::max(gameKb, g.kb);
-        plainKb = std::max(plainKb, p.kb);
+    if (argc > 1 && std::strcmp(argv[1], "--x11") == 0) {
+        measure("xcb", "Xvfb");
+        return kw::bench::exitCode();
     }
-    std::sort(game.begin(), game.end());
-    std::sort(plain.begin(), plain.end());
-    const double g = game[game.size() / 2], p = plain[plain.size() / 2];
-    std::printf("start-up to first paint, median of %zu: game %.1f ms, plain Qt window %.1f ms, ratio %.2f "
-                "(limit 1.30)\n",
-                game.size(), g / 1000, p / 1000, g / p);
-    std::printf("start-up to first paint, fastest: game %.1f ms, plain Qt window %.1f ms, ratio %.2f\n",
-                game.front() / 1000, plain.front() / 1000, game.front() / plain.front());
-    std::printf("peak memory: game %ld kB, plain Qt window %ld kB, ratio %.2f (limit 1.30)\n", gameKb,
-                plainKb, static_cast<double>(gameKb) / static_cast<double>(plainKb));
-    return 0;
+    measure("offscreen", "offscreen");
+    int x11 = 0;
+    if (onPath("xvfb-run")) {
+        // The same measurement again in a child that runs on its own X server.
+        const std::string command =
+            "xvfb-run -a -s '-screen 0 1024x768x24' '" + std::string(argv[0]) + "' --x11";
+        const int status = std::system(command.c_str());
+        x11 = WIFEXITED(status) ? WEXITSTATUS(status) : 2;
+    } else {
+        std::printf("no xvfb-run: the X server figures are left out\n");
+    }
+    return kw::bench::allPassed() && x11 == 0 ? 0 : 1;
 }

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/FirstPaint.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char **argv)
     QApplication qapp(argc, argv);
     QApplication::setApplicationName("kwimbo");
     QApplication::setQuitOnLastWindowClosed(false);
+    kw::quitAtFirstPaintIfAsked();
 
     kw::QtScheduler scheduler;
     kw::QtSound sound;
