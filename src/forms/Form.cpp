@@ -17,10 +17,12 @@
 #include "services/Services.h"
 #include "services/TextFile.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
+#include <QImageReader>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -440,6 +442,15 @@ QImage Form::readPicture(const std::string &gameName) const
     // exhaust memory.
     if (const auto bytes = readRegularFile(path.toStdString(), kPictureFileLimit)) {
         img = decodeSimpleBmp(*bytes);
+        if (img.isNull() && bytes->startsWith("\x89PNG")) {
+            // Read by Qt's own PNG reader without asking every image plug-in first, which
+            // would load them all.
+            QByteArray data = *bytes; // shared, not copied
+            QBuffer buffer(&data);
+            QImageReader reader(&buffer, "png");
+            reader.setAutoDetectImageFormat(false);
+            img = reader.read();
+        }
         if (img.isNull()) img.loadFromData(*bytes);
     }
     if (img.isNull()) throw GameError("Cannot load picture: " + gameName);

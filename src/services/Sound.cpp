@@ -2,8 +2,9 @@
 
 #include "services/TextFile.h"
 
-#include <QSoundEffect>
-#include <QUrl>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -58,28 +59,68 @@ std::string wavProblem(const QByteArray &file)
     return blockAlign == 0 ? "no fmt chunk" : "no data chunk";
 }
 
-QtSound::QtSound() = default;
-QtSound::~QtSound() = default;
+// The entry points of the sound module (soundmodule/SoundModule.cpp).
+struct QtSound::Module
+{
+    QLibrary library;
+    void *(*open)(const char *) = nullptr;
+    void (*play)(void *) = nullptr;
+    void (*stop)(void *) = nullptr;
+    void (*close)(void *) = nullptr;
+};
+
+QtSound::QtSound(std::string modulePath) : modulePath_(std::move(modulePath)) {}
+
+QtSound::~QtSound()
+{
+    // The module stays loaded: its library's threads may outlive the effects.
+    for (auto &[path, effect] : effects_)
+        if (effect) module_->close(effect);
+}
+
+QtSound::Module *QtSound::module()
+{
+    if (moduleTried_) return module_.get();
+    moduleTried_ = true;
+    QString file = QString::fromStdString(modulePath_);
+    if (file.isEmpty()) {
+        file = QCoreApplication::applicationDirPath() + "/libkwsoundqt.so";
+#ifdef KW_INSTALL_LIB_DIR
+        if (!QFileInfo(file).isFile()) file = QStringLiteral(KW_INSTALL_LIB_DIR "/libkwsoundqt.so");
+#endif
+    }
+    auto m = std::make_unique<Module>();
+    m->library.setFileName(file);
+    if (m->library.load()) {
+        m->open = reinterpret_cast<void *(*)(const char *)>(m->library.resolve("kwSoundOpen"));
+        m->play = reinterpret_cast<void (*)(void *)>(m->library.resolve("kwSoundPlay"));
+        m->stop = reinterpret_cast<void (*)(void *)>(m->library.resolve("kwSoundStop"));
+        m->close = reinterpret_cast<void (*)(void *)>(m->library.resolve("kwSoundClose"));
+    }
+    if (m->open && m->play && m->stop && m->close)
+        module_ = std::move(m);
+    else
+        std::fprintf(stderr, "kwimbo: no sound: %s\n", m->library.errorString().toLocal8Bit().constData());
+    return module_.get();
+}
 
 bool QtSound::play(const std::string &path)
 {
-    if (playing_) playing_->stop();
+    if (playing_) module_->stop(playing_);
     playing_ = nullptr;
-    auto [it, fresh] = effects_.try_emplace(path);
+    auto [it, fresh] = effects_.try_emplace(path, nullptr);
     if (fresh) {
         const auto bytes = readRegularFile(path, kSoundFileLimit);
         const std::string problem = bytes ? wavProblem(*bytes) : "missing, unreadable or not a sound file";
-        if (problem.empty()) {
-            // Made on first use so that a run without sound never touches the audio system.
-            it->second = std::make_unique<QSoundEffect>();
-            it->second->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
-        } else {
+        if (!problem.empty())
             std::fprintf(stderr, "kwimbo: sound %s is not played: %s\n", path.c_str(), problem.c_str());
-        }
+        // Made on first use so that a run without sound never touches the audio system.
+        else if (Module *m = module())
+            it->second = m->open(path.c_str());
     }
     if (!it->second) return false;
-    playing_ = it->second.get();
-    playing_->play();
+    playing_ = it->second;
+    module_->play(playing_);
     return true;
 }
 

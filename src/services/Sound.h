@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-class QSoundEffect;
-
 namespace kw {
 
 // Plays one .wav file at a time, asynchronously; a new sound cuts off the one playing.
@@ -28,17 +26,27 @@ std::string wavProblem(const QByteArray &file);
 // it; a missing or damaged one is silent for the whole run and logged once. Each good file
 // keeps its own effect for the whole run, because changing an effect's source can block the
 // calling thread while the library's loader is busy. No audio device is silent too.
+//
+// The multimedia library lives in the sound module (soundmodule/), loaded at the first good
+// sound: beside the program, else in the installed library folder, unless a path is given.
+// Without the module every sound is silent, logged once.
 class QtSound : public Sound
 {
   public:
-    QtSound();
+    explicit QtSound(std::string modulePath = {});
     ~QtSound() override;
     bool play(const std::string &path) override;
 
   private:
-    // Null for a file that cannot be played.
-    std::map<std::string, std::unique_ptr<QSoundEffect>> effects_;
-    QSoundEffect *playing_ = nullptr;
+    struct Module;
+    Module *module();
+
+    std::string modulePath_;
+    std::unique_ptr<Module> module_;
+    bool moduleTried_ = false;
+    // An effect of the module per file; null for a file that cannot be played.
+    std::map<std::string, void *> effects_;
+    void *playing_ = nullptr;
 };
 
 } // namespace kw

@@ -121,7 +121,7 @@ TEST(QtSound, DamagedFilesAreSilentAndNeverBlock)
         if (!std::freopen(log.c_str(), "w", stderr)) return 10;
         int slow = 0;
         {
-            QtSound sound;
+            QtSound sound(KW_SOUND_MODULE);
             for (int round = 0; round < 2; ++round) {
                 for (const char *name :
                      {"truncated.wav", "good.wav", "empty.wav", "good2.wav", "garbage.wav", "pipe.wav",
@@ -149,6 +149,20 @@ TEST(QtSound, DamagedFilesAreSilentAndNeverBlock)
         EXPECT_EQ(text.count(QByteArray("/") + name + " is not played"), 1) << name << "\n"
                                                                             << text.constData();
     EXPECT_FALSE(text.contains("good")) << text.constData();
+}
+
+// Without its module the real back end is silent and says so once.
+TEST(QtSound, WithoutTheModuleEverySoundIsSilent)
+{
+    QTemporaryDir dir;
+    const std::string wav = dir.path().toStdString() + "/good.wav";
+    QFile f(QString::fromStdString(wav));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(goodWav());
+    f.close();
+    QtSound sound(dir.path().toStdString() + "/no-such-module.so");
+    EXPECT_FALSE(sound.play(wav));
+    EXPECT_FALSE(sound.play(wav));
 }
 
 } // namespace
