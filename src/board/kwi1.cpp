@@ -5,6 +5,7 @@
 #include "core/Bands.h"
 #include "core/BoardGeometry.h"
 #include "core/Colours.h"
+#include "core/Players.h"
 #include "core/Triangle.h"
 #include "forms/StepGuard.h"
 #include "shell/TextRows.h"
@@ -22,20 +23,20 @@ using forms::Align;
 using forms::Design;
 using forms::Kind;
 
-constexpr uint32_t kTurnBlue = Bands::kPlayers[0].turnColour;
+constexpr uint32_t kTurnBlue = Players::kTable[0].turnColour;
 
 // Colours of player i (1..4) from the one player table.
 constexpr uint32_t turnColour(int i)
 {
-    return Bands::kPlayers[static_cast<size_t>(i - 1)].turnColour;
+    return Players::kTable[static_cast<size_t>(i - 1)].turnColour;
 }
 constexpr uint32_t boxColour(int i)
 {
-    return Bands::kPlayers[static_cast<size_t>(i - 1)].boxColour;
+    return Players::kTable[static_cast<size_t>(i - 1)].boxColour;
 }
 constexpr uint32_t boxTextColour(int i)
 {
-    return Bands::kPlayers[static_cast<size_t>(i - 1)].textColour;
+    return Players::kTable[static_cast<size_t>(i - 1)].textColour;
 }
 
 const forms::FontSpec kArial1575{"Arial", 15.75f, true};

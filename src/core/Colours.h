@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // The game's colours as the windows keep them, 0x00BBGGRR. The player colours are in the
-// players table (Bands::kPlayers).
+// players table (Players).
 namespace kw::colours {
 
 inline constexpr std::uint32_t kBlack = 0x000000;
