@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-wine fonts-dejavu-core
+  libxcb1-dev xvfb x11-utils
 )
 
 missing=()

@@ -1,26 +1,16 @@
 #include "forms/CheckBox.h"
 
+#include "forms/Classic.h"
+
 #include <QCheckBox>
 
 namespace kw::forms {
-namespace {
-
-// The whole box takes the click, not only its indicator and caption.
-class WholeCheckBox : public QCheckBox
-{
-  public:
-    using QCheckBox::QCheckBox;
-
-  protected:
-    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
-};
-
-} // namespace
 
 void CheckBox::createWidget(QWidget *parent)
 {
-    auto *w = new WholeCheckBox(parent);
+    auto *w = new MarkedButtonWidget<QCheckBox>(parent);
     w->setFocusPolicy(Qt::StrongFocus);
+    w->painter = [this, w](QPainter &p) { paintMarkedButton(p, *w, *this, Mark::Box, value_ != 0, text_); };
     QObject::connect(w, &QCheckBox::clicked, [this](bool checked) { setValue(checked ? 1 : 0); });
     widget_ = w;
 }
@@ -38,17 +28,9 @@ void CheckBox::applyStyle()
     auto *w = qobject_cast<QCheckBox *>(widget_.data());
     if (!w) return;
     w->setText(QString::fromStdString(caption_));
-    w->setFont(qfont());
-    w->setAutoFillBackground(true);
-    w->setBackgroundRole(QPalette::Window);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, toQColor(back_));
-    pal.setColor(QPalette::Button, toQColor(back_));
-    pal.setColor(QPalette::WindowText, toQColor(fore_));
-    pal.setColor(QPalette::ButtonText, toQColor(fore_));
-    w->setPalette(pal);
     const QSignalBlocker block(w);
     w->setChecked(value_ != 0);
+    w->update();
 }
 
 } // namespace kw::forms

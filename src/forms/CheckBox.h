@@ -1,13 +1,14 @@
 #pragma once
 
+#include "forms/CaptionText.h"
 #include "forms/Control.h"
 
 class QCheckBox;
 
 namespace kw::forms {
 
-// A check box. Its value is 0 or 1; a change of value, by the user or by the program,
-// is a click.
+// A check box: a sunken white square with a black mark. Its value is 0 or 1; a change of value, by the user
+// or by the program, is a click.
 class CheckBox : public Control
 {
   public:
@@ -21,6 +22,7 @@ class CheckBox : public Control
 
   private:
     int value_ = design_.value;
+    CaptionText text_;
 };
 
 } // namespace kw::forms

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "forms/CaptionText.h"
 #include "forms/Control.h"
 
 namespace kw::forms {
 
-// A standard push button.
+// A push button: raised in its back colour, black text unless told otherwise.
 class CommandButton : public Control
 {
   public:
@@ -15,6 +16,10 @@ class CommandButton : public Control
   protected:
     void createWidget(QWidget *parent) override;
     void applyStyle() override;
+
+  private:
+    friend class CommandButtonWidget;
+    CaptionText text_;
 };
 
 } // namespace kw::forms

@@ -4,7 +4,14 @@
 #include "forms/Form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPainter>
+#include <cstdlib>
+#include <cstring>
+
+#ifdef KW_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace kw::forms {
 namespace {
@@ -46,6 +53,45 @@ void FormWindow::detach()
 {
     form_ = nullptr;
     static_cast<ClientArea *>(client_)->form_ = nullptr;
+}
+
+bool FormWindow::event(QEvent *e)
+{
+    const bool handled = QWidget::event(e);
+    switch (e->type()) {
+    case QEvent::WinIdChange:
+    case QEvent::Show:
+    case QEvent::WindowTitleChange:
+        writeBlankTitle();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void FormWindow::writeBlankTitle()
+{
+#ifdef KW_HAVE_XCB
+    // Qt names a window without a title after the program; a taskbar would show that name.
+    if (!windowTitle().isEmpty() || !testAttribute(Qt::WA_WState_Created)) return;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return;
+    xcb_connection_t *c = x11->connection();
+    const auto atom = [c](const char *name) {
+        const xcb_intern_atom_cookie_t cookie =
+            xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name);
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, cookie, nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return a;
+    };
+    const auto id = static_cast<xcb_window_t>(winId());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+    const xcb_atom_t netName = atom("_NET_WM_NAME"), utf8 = atom("UTF8_STRING");
+    if (netName && utf8) xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, netName, utf8, 8, 0, nullptr);
+    xcb_flush(c);
+#endif
 }
 
 void FormWindow::paintEvent(QPaintEvent *)

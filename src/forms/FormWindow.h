@@ -28,11 +28,14 @@ class FormWindow : public QWidget
     void detach();
 
   protected:
+    bool event(QEvent *e) override;
     void paintEvent(QPaintEvent *) override;
     void closeEvent(QCloseEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
 
   private:
+    // An empty title is written empty to the window system too.
+    void writeBlankTitle();
     Form *form_;
     QWidget *client_;
     bool ownBorder_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/CaptionText.h"
 #include "forms/Control.h"
 
 class QPainter;
@@ -19,6 +20,9 @@ class Label : public Control
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool v);
     void move(float left, float top, float width, float height) override;
+    // How many times the caption was laid out for painting; a repaint with nothing
+    // changed lays out nothing.
+    int textLayouts() const { return text_.layouts(); }
 
   protected:
     void createWidget(QWidget *parent) override;
@@ -28,6 +32,9 @@ class Label : public Control
     void paint(QPainter &p);
     void fitToText();
     int inset() const { return border_ ? 2 : 0; }
+    CaptionText::Params textParams(int width) const;
+    // What the last paint laid out; the next paint reuses it while nothing changed.
+    CaptionText text_;
 };
 
 } // namespace kw::forms

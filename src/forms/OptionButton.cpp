@@ -1,29 +1,18 @@
 #include "forms/OptionButton.h"
 
+#include "forms/Classic.h"
 #include "forms/Form.h"
 
 #include <QRadioButton>
 
 namespace kw::forms {
-namespace {
-
-// The whole box takes the click, not only its indicator and caption.
-class WholeRadioButton : public QRadioButton
-{
-  public:
-    using QRadioButton::QRadioButton;
-
-  protected:
-    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
-};
-
-} // namespace
 
 void OptionButton::createWidget(QWidget *parent)
 {
-    auto *w = new WholeRadioButton(parent);
+    auto *w = new MarkedButtonWidget<QRadioButton>(parent);
     w->setAutoExclusive(false);
     w->setFocusPolicy(Qt::StrongFocus);
+    w->painter = [this, w](QPainter &p) { paintMarkedButton(p, *w, *this, Mark::Disc, value_, text_); };
     QObject::connect(w, &QRadioButton::clicked, [this](bool) { select(true); });
     widget_ = w;
 }
@@ -62,17 +51,9 @@ void OptionButton::applyStyle()
     if (!w) return;
     w->setProperty("kwControl", QVariant::fromValue(static_cast<void *>(this)));
     w->setText(QString::fromStdString(caption_));
-    w->setFont(qfont());
-    w->setAutoFillBackground(true);
-    w->setBackgroundRole(QPalette::Window);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, toQColor(back_));
-    pal.setColor(QPalette::Button, toQColor(back_));
-    pal.setColor(QPalette::WindowText, toQColor(fore_));
-    pal.setColor(QPalette::ButtonText, toQColor(fore_));
-    w->setPalette(pal);
     const QSignalBlocker block(w);
     w->setChecked(value_);
+    w->update();
 }
 
 } // namespace kw::forms

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <algorithm>
 
 namespace kw::forms {
@@ -35,7 +36,7 @@ QFont makeFont(const FontSpec &spec)
     else if (family == "Times New Roman")
         family = "Liberation Serif";
     QFont f(family);
-    f.setPixelSize(std::max(1, qRound(spec.size * 96.0f / 72.0f)));
+    f.setPixelSize(pixelSize(spec));
     f.setBold(spec.bold);
     // Outlines are drawn as designed, unhinted: the same look at these sizes, and the
     // glyphs are ready sooner.
@@ -44,6 +45,33 @@ QFont makeFont(const FontSpec &spec)
     // were measured; it also spares the text shaper.
     f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferNoShaping));
     return f;
+}
+
+int pixelSize(const FontSpec &spec)
+{
+    return std::max(1, qRound(spec.size * 96.0f / 72.0f));
+}
+
+LineMetrics lineMetrics(const FontSpec &spec)
+{
+    // The designed faces' Windows ascent and descent, in units of a 2048-unit em; their
+    // bold faces share them.
+    struct Face
+    {
+        const char *name;
+        int ascent, descent;
+    };
+    static constexpr Face kFaces[] = {
+        {"Tahoma", 2049, 423}, {"Arial", 1854, 434}, {"Times New Roman", 1825, 443}};
+    constexpr double kUnitsPerEm = 2048;
+    const int px = pixelSize(spec);
+    for (const Face &f : kFaces) {
+        if (spec.name != f.name) continue;
+        const int ascent = qRound(f.ascent * px / kUnitsPerEm);
+        return {ascent, ascent + qRound(f.descent * px / kUnitsPerEm)};
+    }
+    const QFontMetrics fm(makeFont(spec));
+    return {fm.ascent(), fm.height()};
 }
 
 } // namespace kw::forms

@@ -30,6 +30,7 @@ struct FontSpec
     std::string name = "Arial";
     float size = 8.25f; // points
     bool bold = false;
+    bool operator==(const FontSpec &) const = default;
 };
 
 // Arial and Times New Roman map through fontconfig; Tahoma is the application font the
@@ -38,6 +39,20 @@ struct FontSpec
 QFont makeFont(const FontSpec &spec);
 // Registers the Tahoma faces once; harmless to call again.
 void registerApplicationFonts();
+// The font's size in pixels: its em at 96 pixels per inch.
+int pixelSize(const FontSpec &spec);
+
+// Where lines of text stand, in pixels: the first baseline lies `ascent` below the top of
+// the text, each further line `height` below the one before.
+struct LineMetrics
+{
+    int ascent = 0;
+    int height = 0;
+};
+// Taken from the face the layouts were made for, whatever face stands in for it (Wine's
+// Tahoma reports a fifth of an em less ascent than the real one); a family we have no
+// figures for keeps its substitute's own.
+LineMetrics lineMetrics(const FontSpec &spec);
 
 enum class Align { Left, Right, Center };
 

@@ -1,18 +1,39 @@
 #include "forms/TextBox.h"
 
+#include "forms/Classic.h"
 #include "forms/Form.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 
 namespace kw::forms {
 
+namespace {
+// The sunken edge, and the line editor's own one-pixel margin above the text.
+constexpr int kEdgePx = 2;
+constexpr int kLineEditMarginPx = 1;
+} // namespace
+
+// A line editor without a frame of its own inside a classic sunken edge, in the box's own
+// colours.
 class TextBoxWidget : public QLineEdit
 {
   public:
-    TextBoxWidget(TextBox &box, QWidget *parent) : QLineEdit(parent), box_(box) {}
+    TextBoxWidget(TextBox &box, QWidget *parent) : QLineEdit(parent), box_(box) { setFrame(false); }
 
   protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        {
+            QPainter p(this);
+            p.fillRect(rect(), toQColor(box_.back_));
+        }
+        QLineEdit::paintEvent(e);
+        QPainter p(this);
+        drawEdge(p, rect(), Edge::Sunken);
+    }
     void keyPressEvent(QKeyEvent *e) override
     {
         int code = 0;
@@ -90,14 +111,21 @@ void TextBox::applyStyle()
     auto *w = qobject_cast<QLineEdit *>(widget_.data());
     if (!w) return;
     w->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
-    w->setFont(qfont());
+    const QFont font = qfont();
+    w->setFont(font);
     QPalette pal = w->palette();
     pal.setColor(QPalette::Base, toQColor(back_));
     pal.setColor(QPalette::Text, toQColor(fore_));
+    pal.setColor(QPalette::Highlight, toQColor(0x800000));
+    pal.setColor(QPalette::HighlightedText, toQColor(kWindowBack));
     w->setPalette(pal);
-    w->setAlignment(align_ == Align::Left    ? Qt::AlignLeft
-                    : align_ == Align::Right ? Qt::AlignRight
-                                             : Qt::AlignHCenter);
+    // The text stands at the top, its baseline the designed ascent below the edge, whatever
+    // ascent the substitute face has.
+    const int top = kEdgePx - kLineEditMarginPx + lineMetrics(font_).ascent - QFontMetrics(font).ascent();
+    w->setTextMargins(kEdgePx, std::max(0, top), kEdgePx, 0);
+    w->setAlignment(Qt::AlignTop | (align_ == Align::Left    ? Qt::AlignLeft
+                                    : align_ == Align::Right ? Qt::AlignRight
+                                                             : Qt::AlignHCenter));
 }
 
 } // namespace kw::forms

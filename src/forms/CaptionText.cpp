@@ -1,0 +1,67 @@
+#include "forms/CaptionText.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextLayout>
+#include <cmath>
+#include <vector>
+
+namespace kw::forms {
+
+void CaptionText::update(const Params &params)
+{
+    if (valid_ && params == params_) return;
+    if (!fontValid_ || params.font != params_.font) {
+        font_ = makeFont(params.font);
+        metrics_ = lineMetrics(params.font);
+        fontValid_ = true;
+    }
+    params_ = params;
+    valid_ = true;
+    ++layouts_;
+
+    QString text = QString::fromStdString(params.text);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    const QRect &box = params.box;
+    constexpr int kSlackPx = 2;
+    const bool wrap =
+        params.mayWrap && (text.contains(QChar::LineSeparator) ||
+                           QFontMetrics(font_).horizontalAdvance(text) > box.width() + kSlackPx);
+
+    QTextLayout layout(text, font_);
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    if (!wrap) option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    std::vector<QTextLine> lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrap ? std::max(0, box.width()) : 0x01000000);
+        lines.push_back(line);
+    }
+    lineCount_ = std::max<int>(1, static_cast<int>(lines.size()));
+    const int top = params.valign == VAlign::Top ? box.top() : box.top() + (box.height() - height()) / 2;
+    qreal widest = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        QTextLine &line = lines[i];
+        const qreal advance = line.horizontalAdvance();
+        const qreal x = params.align == Align::Right    ? box.width() - advance
+                        : params.align == Align::Center ? (box.width() - advance) / 2
+                                                        : 0;
+        const int baseline = top + metrics_.ascent + static_cast<int>(i) * metrics_.height;
+        line.setPosition(QPointF(box.left() + x, baseline - line.ascent()));
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    width_ = static_cast<int>(std::ceil(widest));
+    runs_ = layout.glyphRuns();
+}
+
+void CaptionText::draw(QPainter &p, QPoint offset) const
+{
+    for (const QGlyphRun &run : runs_)
+        p.drawGlyphRun(offset, run);
+}
+
+} // namespace kw::forms
