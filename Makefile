@@ -4,7 +4,7 @@ TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench soak fuzz clean
 
 all: build
 
@@ -26,6 +26,11 @@ test: build
 # Every benchmark, then one summary table; never part of `make test`.
 bench: build
 	@bash bench/run.sh $(BUILD)
+
+# Damaged variants of every file the game reads, 100 000 per file; SEED=n replays a run.
+SEED ?= $(shell date +%s)
+fuzz: build
+	@cd $(BUILD) && KW_FUZZ_VARIANTS=100000 KW_FUZZ_SEED=$(SEED) QT_QPA_PLATFORM=offscreen tests/test_fuzz
 
 clean:
 	@rm -rf $(BUILD)
