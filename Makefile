@@ -32,5 +32,9 @@ SEED ?= $(shell date +%s)
 fuzz: build
 	@cd $(BUILD) && KW_FUZZ_VARIANTS=100000 KW_FUZZ_SEED=$(SEED) QT_QPA_PLATFORM=offscreen tests/test_fuzz
 
+# Random play of 10 000 whole games from the title screen; SEED=n replays a run.
+soak: build
+	@cd $(BUILD) && KW_SOAK_GAMES=10000 KW_SOAK_SEED=$(SEED) QT_QPA_PLATFORM=offscreen tests/test_soak
+
 clean:
 	@rm -rf $(BUILD)

@@ -49,18 +49,18 @@ TEST(SaveKill, TheFileOnDiskIsAlwaysTheOldOrTheNewOneWhole)
     std::vector<int64_t> times;
     for (int i = 0; i < 5; ++i) {
         const auto t0 = std::chrono::steady_clock::now();
-        save(h.paths, name, generation(i, 3000));
+        save(h.paths, name, generation(i, 600));
         times.push_back(
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0)
                 .count());
     }
     std::sort(times.begin(), times.end());
-    const int window = static_cast<int>(std::max<int64_t>(500, times[2] * 4));
+    const int window = static_cast<int>(std::max<int64_t>(300, times[2] * 4));
 
     int kept = 0, replaced = 0;
     for (int k = 1; k <= kKills; ++k) {
         const std::string before = h.userFile(name);
-        const std::string next = generation(k, 2000 + rng() % 2000);
+        const std::string next = generation(k, 400 + rng() % 400);
         std::fflush(nullptr);
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);

@@ -1,0 +1,299 @@
+#include "soak/Soak.h"
+
+#include "forms/FormWindow.h"
+#include "forms/TextBox.h"
+#include "forms/Timer.h"
+
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KW_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define KW_SANITIZED 1
+#endif
+#endif
+#ifdef KW_SANITIZED
+extern "C" void __sanitizer_set_report_fd(void *fd);
+#endif
+
+namespace kw::soak {
+namespace {
+
+using forms::Control;
+using forms::Form;
+using forms::FormWindow;
+using forms::Kind;
+
+FormWindow *windowOf(const Form &f)
+{
+    return f.isLoaded() ? static_cast<FormWindow *>(f.window()) : nullptr;
+}
+
+std::string describe(const Control &c)
+{
+    std::string s = c.form().name() + "." + c.name();
+    if (c.index() >= 0) s += "(" + std::to_string(c.index()) + ")";
+    return s;
+}
+
+} // namespace
+
+Session::Session(uint64_t seed, const std::string &dataDir) : h_(dataDir), rng_(seed)
+{
+    app_ = std::make_unique<App>(h_.services);
+}
+
+Session::~Session()
+{
+    app_.reset();
+    kw::test::flushDeletes();
+}
+
+void Session::note(std::string what)
+{
+    static const bool trace = std::getenv("KW_SOAK_TRACE") != nullptr;
+    if (trace)
+        std::printf("%d @%lldms %s\n", events_, static_cast<long long>(h_.scheduler.now()), what.c_str());
+    log_.push_back(std::to_string(events_) + " @" + std::to_string(h_.scheduler.now()) + "ms " +
+                   std::move(what));
+    if (log_.size() > 25) log_.pop_front();
+}
+
+std::vector<Session::Target> Session::targets() const
+{
+    std::vector<Target> out;
+    for (Form *f : app_->forms()) {
+        FormWindow *w = windowOf(*f);
+        if (!w || !w->isVisible()) continue;
+        for (const auto &c : w->controls) {
+            QWidget *cw = c->widget();
+            if (!cw || !cw->isVisible() || !cw->isEnabled() || !c->enabled()) continue;
+            const forms::Slot &s = f->slot(c->name());
+            const bool clickable = s.click || s.change || s.keyPress || c->kind() == Kind::CheckBox ||
+                                   c->kind() == Kind::OptionButton || c->kind() == Kind::TextBox;
+            if (!clickable) continue;
+            // Each control array counts as one thing to click, so that the hundred numbers
+            // of the board do not drown its buttons.
+            const int elements = static_cast<int>(s.elements.size());
+            out.push_back({c.get(), std::max(1, 1000 / std::max(1, elements))});
+        }
+    }
+    return out;
+}
+
+void Session::click(Control &c)
+{
+    QWidget *w = c.widget();
+    QWidget *top = w->window();
+    // Anywhere inside the control: whatever lies on top there takes the click.
+    const int x = static_cast<int>(rng_() % static_cast<uint64_t>(std::max(1, w->width())));
+    const int y = static_cast<int>(rng_() % static_cast<uint64_t>(std::max(1, w->height())));
+    const QPoint at = w->mapTo(top, QPoint(x, y));
+    QWidget *target = top->childAt(at);
+    if (!target) target = top;
+    note("click " + describe(c) + " at " + std::to_string(x) + "," + std::to_string(y) + " -> " +
+         target->objectName().toStdString());
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(top, at));
+}
+
+void Session::type(Control &c)
+{
+    click(c);
+    if (!c.widget()) return;
+    QPointer<QWidget> w = c.widget();
+    // Mostly a short number, so that clocks are small enough to run out; now and then
+    // anything at all.
+    static const char keys[] = "0123456789 -+.,aZ!\"";
+    std::string typed;
+    const int rubs = static_cast<int>(rng_() % 6);
+    for (int i = 0; i < rubs && w; ++i)
+        QTest::keyClick(w, Qt::Key_Backspace);
+    const int n = static_cast<int>(rng_() % 4);
+    for (int i = 0; i < n && w; ++i) {
+        const char k = rng_() % 5 ? static_cast<char>('0' + rng_() % 10) : keys[rng_() % (sizeof keys - 1)];
+        typed += k;
+        QTest::keyClick(w, k);
+    }
+    if (w && rng_() % 3 == 0) QTest::keyClick(w, Qt::Key_Return);
+    note("typed " + std::to_string(rubs) + " backspaces and \"" + typed + "\"");
+}
+
+void Session::letTimeRun()
+{
+    const uint64_t r = rng_() % 100;
+    const int64_t ms = r < 55   ? static_cast<int64_t>(rng_() % 120)
+                       : r < 90 ? 120 + static_cast<int64_t>(rng_() % 3000)
+                                : 3000 + static_cast<int64_t>(rng_() % 60000);
+    note("time " + std::to_string(ms) + "ms");
+    h_.scheduler.advance(ms);
+}
+
+void Session::event()
+{
+    ++events_;
+    const std::vector<Target> all = targets();
+    int total = 0;
+    for (const Target &t : all)
+        total += t.weight;
+    if (total == 0 || rng_() % 4 == 0) {
+        letTimeRun();
+    } else {
+        int pick = static_cast<int>(rng_() % static_cast<uint64_t>(total));
+        Control *c = nullptr;
+        for (const Target &t : all) {
+            if ((pick -= t.weight) < 0) {
+                c = t.control;
+                break;
+            }
+        }
+        if (c->kind() == Kind::TextBox)
+            type(*c);
+        else
+            click(*c);
+        if (rng_() % 2) letTimeRun();
+    }
+    // As the event loop does after every event.
+    kw::test::flushDeletes();
+    if (events_ % 64 == 0) {
+        for (Form *f : app_->forms())
+            if (FormWindow *w = windowOf(*f); w && w->isVisible()) w->grab();
+    }
+}
+
+std::string Session::play(int maxEvents, StderrCatcher *errors)
+{
+    errors_ = errors;
+    app_->start();
+    std::string why = broken();
+    int settled = 0;
+    while (why.empty() && !app_->ended() && events_ < maxEvents && settled < 12) {
+        event();
+        why = broken();
+        if (wasOver_) ++settled;
+    }
+    if (why.empty()) return {};
+    std::ostringstream out;
+    out << why << "\nafter " << events_ << " events; the last ones:\n";
+    for (const std::string &line : log_)
+        out << "  " << line << "\n";
+    return out.str();
+}
+
+std::string Session::broken()
+{
+    // No timer of an unloaded window runs: every running countdown belongs to a timer of a
+    // loaded window.
+    int running = 0;
+    for (Form *f : app_->forms()) {
+        if (FormWindow *w = windowOf(*f)) {
+            for (const auto &c : w->controls)
+                if (auto *t = dynamic_cast<forms::Timer *>(c.get()); t && t->running()) ++running;
+        }
+    }
+    if (h_.scheduler.runningCount() != running)
+        return std::to_string(h_.scheduler.runningCount()) + " timers run, but loaded windows own only " +
+               std::to_string(running);
+    if (errors_) {
+        if (std::string text = errors_->take(); !text.empty()) return "written to stderr: " + text;
+    }
+    const Module1 &m = app_->module1;
+    if (m.langIndex < 0 || m.langIndex > 18) return "langIndex " + std::to_string(m.langIndex);
+    if (std::string b = boardBroken(); !b.empty()) return b;
+    return filesBroken();
+}
+
+std::string Session::boardBroken()
+{
+    kwi1 &b = app_->kwi1;
+    const Module1 &m = app_->module1;
+    if (!b.isLoaded()) return {};
+    // Every number is free or covered, and the covered list names each covered one once.
+    std::array<int, 101> listed{};
+    int count = 0;
+    for (int k = 1; k <= 100 && b.coveredList[static_cast<size_t>(k)] != 0; ++k) {
+        const int n = b.coveredList[static_cast<size_t>(k)];
+        if (n < 1 || n > 100) return "coveredList(" + std::to_string(k) + ") = " + std::to_string(n);
+        ++listed[static_cast<size_t>(n)];
+        ++count;
+    }
+    if (b.coveredNext != count + 1)
+        return "coveredNext " + std::to_string(b.coveredNext) + " with " + std::to_string(count) + " covered";
+    for (int n = 1; n <= 100; ++n) {
+        const int owner = m.board[static_cast<size_t>(n)];
+        const bool label = b.Label1[n].visible(), counter = b.Image1[n].visible();
+        const int times = listed[static_cast<size_t>(n)];
+        const bool free = label && !counter && owner == 0 && times == 0;
+        const bool covered =
+            !label && counter && owner >= 1 && owner <= std::max<int>(1, m.numPlayers) && times == 1;
+        if (!free && !covered)
+            return "number " + std::to_string(n) + ": label " + (label ? "shown" : "hidden") + ", counter " +
+                   (counter ? "shown" : "hidden") + ", owner " + std::to_string(owner) + ", listed " +
+                   std::to_string(times) + " times";
+    }
+    if (b.gameOver > 0 && !wasOver_) {
+        wasOver_ = true;
+        ++gamesEnded_;
+    }
+    return {};
+}
+
+std::string Session::filesBroken() const
+{
+    // Every file the game wrote parses.
+    const std::string lang = h_.userFile("numlang.txt");
+    if (lang != "<missing>") {
+        const bool digits = lang.size() >= 3 && lang.size() <= 4 && lang.ends_with("\r\n") &&
+                            lang.find_first_not_of("0123456789") == lang.size() - 2;
+        if (!digits || std::stoi(lang) > 13) return "numlang.txt holds \"" + lang + "\"";
+    }
+    return {};
+}
+
+StderrCatcher::StderrCatcher()
+{
+    std::fflush(stderr);
+    saved_ = dup(2);
+    char name[] = "/tmp/kwsoak-stderr-XXXXXX";
+    file_ = mkstemp(name);
+    unlink(name);
+    dup2(file_, 2);
+#ifdef KW_SANITIZED
+    // A sanitizer's report is for the person at the terminal, not for this catcher.
+    __sanitizer_set_report_fd(reinterpret_cast<void *>(static_cast<intptr_t>(saved_)));
+#endif
+}
+
+StderrCatcher::~StderrCatcher()
+{
+    std::fflush(stderr);
+    dup2(saved_, 2);
+#ifdef KW_SANITIZED
+    __sanitizer_set_report_fd(reinterpret_cast<void *>(static_cast<intptr_t>(2)));
+#endif
+    close(saved_);
+    close(file_);
+}
+
+std::string StderrCatcher::take()
+{
+    std::fflush(stderr);
+    struct stat st
+    {
+    };
+    fstat(file_, &st);
+    if (st.st_size <= read_) return {};
+    std::string text(static_cast<size_t>(st.st_size - read_), '\0');
+    const ssize_t got = pread(file_, text.data(), text.size(), read_);
+    read_ = st.st_size;
+    text.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    return text;
+}
+
+} // namespace kw::soak

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "support/Harness.h"
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace kw::soak {
+
+// One restless player at the computer: from the title screen, clicks at random among the
+// visible, enabled, clickable controls of every open window through the toolkit's click
+// path, types into text boxes, and lets the virtual clock run between events. After every
+// event the game's invariants are checked; the first broken one ends the session.
+class Session
+{
+  public:
+    Session(uint64_t seed, const std::string &dataDir);
+    ~Session();
+
+    // Plays until the program ends, a game has ended and settled, or `maxEvents` events;
+    // returns a description of the first broken invariant, empty when none broke.
+    std::string play(int maxEvents, class StderrCatcher *errors);
+    int events() const { return events_; }
+    int gamesEnded() const { return gamesEnded_; }
+
+  private:
+    struct Target
+    {
+        forms::Control *control;
+        int weight;
+    };
+    std::vector<Target> targets() const;
+    void event();
+    void click(forms::Control &c);
+    void type(forms::Control &c);
+    void letTimeRun();
+    // Empty when every invariant holds.
+    std::string broken();
+    std::string boardBroken();
+    std::string filesBroken() const;
+    void note(std::string what);
+
+    kw::test::Harness h_;
+    std::unique_ptr<App> app_;
+    std::mt19937_64 rng_;
+    StderrCatcher *errors_ = nullptr;
+    int events_ = 0;
+    int gamesEnded_ = 0;
+    bool wasOver_ = false;
+    std::deque<std::string> log_; // the last events, for the failure message
+};
+
+// Catches whatever the program writes to stderr (an error that reached an event
+// boundary, a Qt warning) while sanitizer reports still reach the real stderr.
+class StderrCatcher
+{
+  public:
+    StderrCatcher();
+    ~StderrCatcher();
+    // What was written since the last call.
+    std::string take();
+
+  private:
+    int saved_ = -1;
+    int file_ = -1;
+    long long read_ = 0;
+};
+
+} // namespace kw::soak
