@@ -24,6 +24,7 @@ void FileFuzz::SetUp()
 {
     // A sanitizer build is several times slower; the limit is for hangs, not for speed.
     watchdog = std::make_unique<Watchdog>(std::chrono::seconds(30));
+    quiet = std::make_unique<StderrCatcher>();
     h = std::make_unique<kw::test::Harness>(data.path());
     app = std::make_unique<App>(h->services);
 }
@@ -34,6 +35,7 @@ void FileFuzz::TearDown()
     h.reset();
     kw::test::flushDeletes();
     watchdog.reset();
+    quiet.reset();
 }
 
 std::string FileFuzz::read(const std::string &path)
@@ -75,6 +77,7 @@ void FileFuzz::fuzz(const std::string &file, const std::string &path, uint64_t d
             check(v, i);
         }
         ++done;
+        quiet->take();
         if (HasFailure()) {
             const std::string keep =
                 "/tmp/kwfuzz-" + std::to_string(run.seed) + "-" + std::to_string(i) + ".bin";

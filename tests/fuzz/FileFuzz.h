@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fuzz/Mutator.h"
+#include "fuzz/StderrCatcher.h"
 #include "fuzz/Watchdog.h"
 #include "support/Harness.h"
 
@@ -40,6 +41,8 @@ class FileFuzz : public ::testing::Test
     std::unique_ptr<kw::test::Harness> h;
     std::unique_ptr<App> app;
     std::unique_ptr<Watchdog> watchdog;
+    // The game logs the damaged files it passes over; here that is the point.
+    std::unique_ptr<StderrCatcher> quiet;
 };
 
 } // namespace kw::fuzz

@@ -2,7 +2,6 @@
 #include "fuzz/FileFuzz.h"
 
 #include <QImage>
-#include <cstdlib>
 #include <filesystem>
 
 namespace kw::fuzz {
@@ -27,26 +26,9 @@ bool decodes(const Variant &v)
     return !QImage::fromData(bytes).isNull();
 }
 
-// The image decoders report every damaged file they meet; here that is the point.
-void dropWarnings(QtMsgType type, const QMessageLogContext &, const QString &)
-{
-    if (type == QtFatalMsg) std::abort();
-}
-
 class PictureFuzz : public FileFuzz
 {
   protected:
-    void SetUp() override
-    {
-        FileFuzz::SetUp();
-        previous = qInstallMessageHandler(dropWarnings);
-    }
-    void TearDown() override
-    {
-        qInstallMessageHandler(previous);
-        FileFuzz::TearDown();
-    }
-    QtMessageHandler previous = nullptr;
     // Makes a fresh App whose data tree is the copy seen through a link of its own.
     void freshAppFor(uint64_t index)
     {

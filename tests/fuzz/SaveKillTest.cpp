@@ -1,3 +1,5 @@
+#include "core/HighScoreTable.h"
+#include "core/SavedGame.h"
 #include "services/TextFile.h"
 #include "support/Harness.h"
 
@@ -26,6 +28,29 @@ std::string generation(int n, size_t lines)
     return text;
 }
 
+// A saved game with a random board, or high scores with random names and scores.
+std::string savedGame(std::mt19937 &rng)
+{
+    std::array<int16_t, 101> board{};
+    for (int n = 1; n <= 100; ++n)
+        board[static_cast<size_t>(n)] = static_cast<int16_t>(rng() % 3 ? 0 : 1 + rng() % 4);
+    const SavedGame::Captions captions{std::to_string(rng() % 100),
+                                       {std::to_string(rng() % 3000), std::to_string(rng() % 3000), "", ""},
+                                       {std::to_string(rng() % 600), "0", "", ""}};
+    return SavedGame::write(board, 4, 0, static_cast<int16_t>(1 + rng() % 200), captions, 600, 1, 0);
+}
+
+std::string highScores(std::mt19937 &rng)
+{
+    HighScoreTable::Names names;
+    HighScoreTable::Scores scores{};
+    for (size_t r = 0; r < 10; ++r) {
+        names[r] = "Name " + std::to_string(rng());
+        scores[r] = static_cast<int16_t>(rng() % 30000);
+    }
+    return HighScoreTable::write(names, scores);
+}
+
 void save(const Paths &paths, const std::string &name, const std::string &text)
 {
     OutputFile out(paths, name);
@@ -38,12 +63,15 @@ void save(const Paths &paths, const std::string &name, const std::string &text)
     out.close();
 }
 
-// A program killed at any moment while it saves leaves the old file or the new one, whole.
+// A program killed at any moment while it saves the language setting, a game or the high
+// scores leaves the old file or the new one, whole.
 TEST(SaveKill, TheFileOnDiskIsAlwaysTheOldOrTheNewOneWhole)
 {
     Harness h;
-    const std::string name = "numlang.txt";
     std::mt19937 rng(20261219);
+    // The language setting is written large here, so that kills fall inside its write too.
+    const std::string names[] = {"numlang.txt", "lastgame.inf", "highscores.txt"};
+    const std::string &name = names[0];
 
     // How long one save takes when warm, so that the kills fall before, inside and after it.
     std::vector<int64_t> times;
@@ -55,12 +83,20 @@ TEST(SaveKill, TheFileOnDiskIsAlwaysTheOldOrTheNewOneWhole)
                 .count());
     }
     std::sort(times.begin(), times.end());
-    const int window = static_cast<int>(std::max<int64_t>(300, times[2] * 4));
+    const int window = static_cast<int>(std::clamp<int64_t>(times[2] * 4, 300, 2000));
 
     int kept = 0, replaced = 0;
+    for (const std::string &file : names)
+        save(h.paths, file,
+             file == name       ? generation(0, 400)
+             : file == names[1] ? savedGame(rng)
+                                : highScores(rng));
     for (int k = 1; k <= kKills; ++k) {
-        const std::string before = h.userFile(name);
-        const std::string next = generation(k, 400 + rng() % 400);
+        const std::string &file = names[k % 3];
+        const std::string before = h.userFile(file);
+        const std::string next = file == name       ? generation(k, 400 + rng() % 400)
+                                 : file == names[1] ? savedGame(rng)
+                                                    : highScores(rng);
         std::fflush(nullptr);
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
@@ -74,8 +110,8 @@ TEST(SaveKill, TheFileOnDiskIsAlwaysTheOldOrTheNewOneWhole)
             // the kill falls at any point of a save: building, writing, renaming.
             try {
                 for (;;) {
-                    save(h.paths, name, next);
-                    save(h.paths, name, before);
+                    save(h.paths, file, next);
+                    save(h.paths, file, before);
                 }
             } catch (...) {
             }
@@ -89,18 +125,18 @@ TEST(SaveKill, TheFileOnDiskIsAlwaysTheOldOrTheNewOneWhole)
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        const std::string now = h.userFile(name);
+        const std::string now = h.userFile(file);
         if (now == before) {
             ++kept;
         } else if (now == next) {
             ++replaced;
         } else {
-            FAIL() << "kill " << k << ": the file holds " << now.size() << " bytes, neither the old "
+            FAIL() << "kill " << k << ": " << file << " holds " << now.size() << " bytes, neither the old "
                    << before.size() << " nor the new " << next.size();
         }
     }
     // A save cut off in its middle leaves its temporary file beside the real one.
-    const auto cut = QDir(h.userDir.path()).entryList(QDir::Files).size() - 1;
+    const auto cut = QDir(h.userDir.path()).entryList(QDir::Files).size() - 3;
     std::printf("%d kills: old file kept %d times, new file %d times, %lld saves cut inside their write\n",
                 kKills, kept, replaced, static_cast<long long>(cut));
 }

@@ -1,5 +1,7 @@
 #include "soak/Soak.h"
 
+#include "soak/BoardCheck.h"
+
 #include "forms/FormWindow.h"
 #include "forms/TextBox.h"
 #include "forms/Timer.h"
@@ -7,21 +9,7 @@
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define KW_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
-#define KW_SANITIZED 1
-#endif
-#endif
-#ifdef KW_SANITIZED
-extern "C" void __sanitizer_set_report_fd(void *fd);
-#endif
 
 namespace kw::soak {
 namespace {
@@ -41,6 +29,31 @@ std::string describe(const Control &c)
     std::string s = c.form().name() + "." + c.name();
     if (c.index() >= 0) s += "(" + std::to_string(c.index()) + ")";
     return s;
+}
+
+// The lines of stderr that no run on a whole data tree should write. The game logs the
+// files of the user's folder that are not there yet; anything else is an error that
+// reached an event boundary, a step passed over or a warning of the toolkit.
+std::string unexpected(const std::string &text)
+{
+    static const char *const expected[] = {
+        "the saved game is not restored: missing",
+        "File not found: highscores.txt",
+        "File not found: lastgame.inf",
+    };
+    std::string out;
+    size_t from = 0;
+    while (from < text.size()) {
+        size_t end = text.find('\n', from);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(from, end - from);
+        from = end + 1;
+        bool known = false;
+        for (const char *e : expected)
+            known = known || (line.starts_with("kwimbo: ") && line.find(e) != std::string::npos);
+        if (!known && !line.empty()) out += line + "\n";
+    }
+    return out;
 }
 
 } // namespace
@@ -167,7 +180,7 @@ void Session::event()
     }
 }
 
-std::string Session::play(int maxEvents, StderrCatcher *errors)
+std::string Session::play(int maxEvents, fuzz::StderrCatcher *errors)
 {
     errors_ = errors;
     app_->start();
@@ -201,7 +214,8 @@ std::string Session::broken()
         return std::to_string(h_.scheduler.runningCount()) + " timers run, but loaded windows own only " +
                std::to_string(running);
     if (errors_) {
-        if (std::string text = errors_->take(); !text.empty()) return "written to stderr: " + text;
+        if (std::string text = unexpected(errors_->take()); !text.empty())
+            return "written to stderr: " + text;
     }
     const Module1 &m = app_->module1;
     if (m.langIndex < 0 || m.langIndex > 18) return "langIndex " + std::to_string(m.langIndex);
@@ -211,32 +225,8 @@ std::string Session::broken()
 
 std::string Session::boardBroken()
 {
-    kwi1 &b = app_->kwi1;
-    const Module1 &m = app_->module1;
-    if (!b.isLoaded()) return {};
-    // Every number is free or covered, and the covered list names each covered one once.
-    std::array<int, 101> listed{};
-    int count = 0;
-    for (int k = 1; k <= 100 && b.coveredList[static_cast<size_t>(k)] != 0; ++k) {
-        const int n = b.coveredList[static_cast<size_t>(k)];
-        if (n < 1 || n > 100) return "coveredList(" + std::to_string(k) + ") = " + std::to_string(n);
-        ++listed[static_cast<size_t>(n)];
-        ++count;
-    }
-    if (b.coveredNext != count + 1)
-        return "coveredNext " + std::to_string(b.coveredNext) + " with " + std::to_string(count) + " covered";
-    for (int n = 1; n <= 100; ++n) {
-        const int owner = m.board[static_cast<size_t>(n)];
-        const bool label = b.Label1[n].visible(), counter = b.Image1[n].visible();
-        const int times = listed[static_cast<size_t>(n)];
-        const bool free = label && !counter && owner == 0 && times == 0;
-        const bool covered =
-            !label && counter && owner >= 1 && owner <= std::max<int>(1, m.numPlayers) && times == 1;
-        if (!free && !covered)
-            return "number " + std::to_string(n) + ": label " + (label ? "shown" : "hidden") + ", counter " +
-                   (counter ? "shown" : "hidden") + ", owner " + std::to_string(owner) + ", listed " +
-                   std::to_string(times) + " times";
-    }
+    if (std::string why = soak::boardBroken(*app_); !why.empty()) return why;
+    const kwi1 &b = app_->kwi1;
     if (b.gameOver > 0 && !wasOver_) {
         wasOver_ = true;
         ++gamesEnded_;
@@ -254,46 +244,6 @@ std::string Session::filesBroken() const
         if (!digits || std::stoi(lang) > 13) return "numlang.txt holds \"" + lang + "\"";
     }
     return {};
-}
-
-StderrCatcher::StderrCatcher()
-{
-    std::fflush(stderr);
-    saved_ = dup(2);
-    char name[] = "/tmp/kwsoak-stderr-XXXXXX";
-    file_ = mkstemp(name);
-    unlink(name);
-    dup2(file_, 2);
-#ifdef KW_SANITIZED
-    // A sanitizer's report is for the person at the terminal, not for this catcher.
-    __sanitizer_set_report_fd(reinterpret_cast<void *>(static_cast<intptr_t>(saved_)));
-#endif
-}
-
-StderrCatcher::~StderrCatcher()
-{
-    std::fflush(stderr);
-    dup2(saved_, 2);
-#ifdef KW_SANITIZED
-    __sanitizer_set_report_fd(reinterpret_cast<void *>(static_cast<intptr_t>(2)));
-#endif
-    close(saved_);
-    close(file_);
-}
-
-std::string StderrCatcher::take()
-{
-    std::fflush(stderr);
-    struct stat st
-    {
-    };
-    fstat(file_, &st);
-    if (st.st_size <= read_) return {};
-    std::string text(static_cast<size_t>(st.st_size - read_), '\0');
-    const ssize_t got = pread(file_, text.data(), text.size(), read_);
-    read_ = st.st_size;
-    text.resize(got > 0 ? static_cast<size_t>(got) : 0);
-    return text;
 }
 
 } // namespace kw::soak

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fuzz/StderrCatcher.h"
 #include "support/Harness.h"
 
 #include <cstdint>
@@ -22,7 +23,7 @@ class Session
 
     // Plays until the program ends, a game has ended and settled, or `maxEvents` events;
     // returns a description of the first broken invariant, empty when none broke.
-    std::string play(int maxEvents, class StderrCatcher *errors);
+    std::string play(int maxEvents, fuzz::StderrCatcher *errors);
     int events() const { return events_; }
     int gamesEnded() const { return gamesEnded_; }
 
@@ -46,27 +47,11 @@ class Session
     kw::test::Harness h_;
     std::unique_ptr<App> app_;
     std::mt19937_64 rng_;
-    StderrCatcher *errors_ = nullptr;
+    fuzz::StderrCatcher *errors_ = nullptr;
     int events_ = 0;
     int gamesEnded_ = 0;
     bool wasOver_ = false;
     std::deque<std::string> log_; // the last events, for the failure message
-};
-
-// Catches whatever the program writes to stderr (an error that reached an event
-// boundary, a Qt warning) while sanitizer reports still reach the real stderr.
-class StderrCatcher
-{
-  public:
-    StderrCatcher();
-    ~StderrCatcher();
-    // What was written since the last call.
-    std::string take();
-
-  private:
-    int saved_ = -1;
-    int file_ = -1;
-    long long read_ = 0;
 };
 
 } // namespace kw::soak

@@ -44,7 +44,7 @@ TEST_P(Soak, RandomPlayKeepsEveryInvariant)
     const int64_t only = static_cast<int64_t>(setting("KW_SOAK_ONLY", static_cast<uint64_t>(-1)));
     const int maxEvents = static_cast<int>(setting("KW_SOAK_EVENTS", 600));
     fuzz::Watchdog watchdog(std::chrono::seconds(60));
-    StderrCatcher errors;
+    fuzz::StderrCatcher errors;
     const auto started = std::chrono::steady_clock::now();
     uint64_t played = 0, events = 0, ended = 0;
     for (uint64_t g = static_cast<uint64_t>(GetParam()); g < games; g += kShards) {
