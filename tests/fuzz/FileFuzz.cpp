@@ -1,7 +1,9 @@
 #include "fuzz/FileFuzz.h"
 
 #include "core/FieldReader.h"
+#include "services/TextFile.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
@@ -10,10 +12,15 @@
 
 namespace kw::fuzz {
 
+bool readable(const Variant &v)
+{
+    return v.standing == Standing::Bytes && v.bytes.size() <= kTextFileLimit;
+}
+
 std::vector<std::string> fieldsOf(const Variant &v, size_t max)
 {
     std::vector<std::string> out;
-    if (v.standing != Standing::Bytes) return out;
+    if (!readable(v)) return out;
     FieldReader r(v.bytes);
     while (out.size() < max && r.hasField())
         out.push_back(r.readField());
@@ -78,6 +85,9 @@ void FileFuzz::fuzz(const std::string &file, const std::string &path, uint64_t d
         }
         ++done;
         quiet->take();
+        // As the event loop would between two loads: repaints, layouts, deferred deletes.
+        QCoreApplication::sendPostedEvents();
+        kw::test::flushDeletes();
         if (HasFailure()) {
             const std::string keep =
                 "/tmp/kwfuzz-" + std::to_string(run.seed) + "-" + std::to_string(i) + ".bin";

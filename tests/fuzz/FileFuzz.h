@@ -12,6 +12,9 @@
 
 namespace kw::fuzz {
 
+// Whether the game reads the variant as a text file: a regular file of sensible size.
+bool readable(const Variant &v);
+
 // The fields a reader gets from a variant, at most `max` of them: what the game's field
 // reader yields before it runs out (nothing for a variant that is no regular file).
 std::vector<std::string> fieldsOf(const Variant &v, size_t max);

@@ -47,7 +47,7 @@ TEST_F(FileFuzz, SavedGameRestoresWholeOrNotAtAll)
         const Taken before = Taken::of(m);
         ASSERT_TRUE(kw::test::clickAt(*app->Titlefrm.Label6));
         kw::test::flushDeletes();
-        const auto saved = v.standing == Standing::Bytes ? SavedGame::read(v.bytes) : std::nullopt;
+        const auto saved = readable(v) ? SavedGame::read(v.bytes) : std::nullopt;
         EXPECT_EQ(m.restoringGame, 0);
         if (!saved) {
             EXPECT_TRUE(app->Titlefrm.isVisible());
@@ -86,7 +86,7 @@ TEST_F(FileFuzz, HighScoresListWhatWasRead)
         m.hsPendingRow = 0;
         auto wantNames = m.hsName;
         auto wantScores = m.hsScore;
-        if (v.standing == Standing::Bytes) HighScoreTable::read(v.bytes, wantNames, wantScores);
+        if (readable(v)) HighScoreTable::read(v.bytes, wantNames, wantScores);
         w.show();
         EXPECT_EQ(m.hsName, wantNames);
         EXPECT_EQ(m.hsScore, wantScores);

@@ -112,7 +112,7 @@ TEST_F(FileFuzz, NeighbourTableLoadsWholeOrStopsAtTheFailingField)
         reload(app->Titlefrm);
         auto want = before;
         size_t read = 0;
-        if (v.standing == Standing::Bytes) {
+        if (readable(v)) {
             FieldReader r(v.bytes);
             try {
                 for (; read < 600; ++read) {

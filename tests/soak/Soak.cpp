@@ -2,10 +2,12 @@
 
 #include "soak/BoardCheck.h"
 
+#include "core/Numeric.h"
 #include "forms/FormWindow.h"
 #include "forms/TextBox.h"
 #include "forms/Timer.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +58,34 @@ std::string unexpected(const std::string &text)
     return out;
 }
 
+// How often a control is clicked against the others: 1000 for a control or a whole
+// control array, less for the ways out of a game, which a player who took them at every
+// turn would never finish, more for the throw and the numbers.
+int weight(const Control &c, int elements)
+{
+    struct Rule
+    {
+        const char *form, *name;
+        int index, weight;
+    };
+    static const Rule rules[] = {
+        {"Titlefrm", "Label7", -1, 150},      // Exit: the end of the program
+        {"Startplay2", "Label3", 0, 150},     // Exit
+        {"Startautoplay2", "Label3", 0, 150}, // Exit
+        {"kwi1", "Label14", -1, 300},         // Cheat Chart
+        {"kwi1", "Label3", 0, 100},           // Exit
+        {"kwi1", "Label3", 1, 100},           // New Game
+        {"kwi1", "Label3", 2, 6000},          // Throw Dice
+        {"kwi1", "Label1", -2, 4000},         // the numbers, all together
+    };
+    for (const Rule &r : rules) {
+        if (c.form().name() != r.form || c.name() != r.name) continue;
+        if (r.index == -2) return std::max(1, r.weight / elements);
+        if (r.index == c.index()) return r.weight;
+    }
+    return std::max(1, 1000 / elements);
+}
+
 } // namespace
 
 Session::Session(uint64_t seed, const std::string &dataDir) : h_(dataDir), rng_(seed)
@@ -95,7 +125,7 @@ std::vector<Session::Target> Session::targets() const
             // Each control array counts as one thing to click, so that the hundred numbers
             // of the board do not drown its buttons.
             const int elements = static_cast<int>(s.elements.size());
-            out.push_back({c.get(), std::max(1, 1000 / std::max(1, elements))});
+            out.push_back({c.get(), weight(*c, std::max(1, elements))});
         }
     }
     return out;
@@ -172,7 +202,8 @@ void Session::event()
             click(*c);
         if (rng_() % 2) letTimeRun();
     }
-    // As the event loop does after every event.
+    // As the event loop does after every event: layouts, repaints, deferred deletes.
+    QCoreApplication::sendPostedEvents();
     kw::test::flushDeletes();
     if (events_ % 64 == 0) {
         for (Form *f : app_->forms())
@@ -185,11 +216,9 @@ std::string Session::play(int maxEvents, fuzz::StderrCatcher *errors)
     errors_ = errors;
     app_->start();
     std::string why = broken();
-    int settled = 0;
-    while (why.empty() && !app_->ended() && events_ < maxEvents && settled < 12) {
+    while (why.empty() && !app_->ended() && events_ < maxEvents) {
         event();
         why = broken();
-        if (wasOver_) ++settled;
     }
     if (why.empty()) return {};
     std::ostringstream out;
@@ -226,11 +255,69 @@ std::string Session::broken()
 std::string Session::boardBroken()
 {
     if (std::string why = soak::boardBroken(*app_); !why.empty()) return why;
-    const kwi1 &b = app_->kwi1;
-    if (b.gameOver > 0 && !wasOver_) {
-        wasOver_ = true;
-        ++gamesEnded_;
+    kwi1 &b = app_->kwi1;
+    const Module1 &m = app_->module1;
+    if (!b.isVisible()) {
+        game_.on = false;
+        wasOver_ = false;
+        return {};
     }
+    const std::array<int16_t, 5> scores{0, b.playerScore1, b.playerScore2, b.playerScore3, b.playerScore4};
+    const int covered = b.coveredNext - 1;
+    // A board made afresh (a new game, a restore) starts a new game to follow.
+    if (!game_.on || covered < game_.covered) {
+        game_ = Followed{};
+        game_.on = true;
+        game_.covered = covered;
+        game_.scores = scores;
+    }
+    if (wasOver_) {
+        // After the end nothing on the board changes but the flash and the chain bonus.
+        if (b.coveredList != game_.coveredList || m.board != game_.owners || scores != game_.scores)
+            return "the board changed after the end of the game";
+    } else {
+        // Each player's score rises only by the moves just made: the zone's points and a
+        // triangle bonus of 0, 100 or 200.
+        std::array<int, 5> rise{};
+        std::array<int, 5> moves{};
+        for (int k = game_.covered; k < covered; ++k) {
+            const int n = b.coveredList[static_cast<size_t>(k)];
+            const int p = m.board[static_cast<size_t>(n)];
+            rise[static_cast<size_t>(p)] += zonePoints(n);
+            ++moves[static_cast<size_t>(p)];
+        }
+        for (size_t p = 1; p <= 4; ++p) {
+            const int bonus = scores[p] - game_.scores[p] - rise[p];
+            if (bonus < 0 || bonus % 100 != 0 || bonus > 200 * moves[p])
+                return "player " + std::to_string(p) + "'s score went from " +
+                       std::to_string(game_.scores[p]) + " to " + std::to_string(scores[p]) + " with " +
+                       std::to_string(moves[p]) + " moves";
+        }
+    }
+    // Each score box shows the player's points, with the chain bonus once the game is over.
+    for (int p = 1; p <= 4; ++p) {
+        const int shown = static_cast<int>(leadingValue(b.Label6[p].caption()));
+        const int extra = shown - scores[static_cast<size_t>(p)];
+        if (extra == 500 && b.gameOver > 0 && !game_.bonus[static_cast<size_t>(p)]) {
+            game_.bonus[static_cast<size_t>(p)] = true;
+            for (size_t q = 1; q <= 4; ++q)
+                if (q != static_cast<size_t>(p) && game_.bonus[q]) return "a chain bonus for two players";
+        } else if (extra != (game_.bonus[static_cast<size_t>(p)] ? 500 : 0)) {
+            return "score box " + std::to_string(p) + " shows \"" + b.Label6[p].caption() + "\" for " +
+                   std::to_string(scores[static_cast<size_t>(p)]) + " points";
+        }
+    }
+    // A chain ends the game at the next turn start at the latest.
+    if (b.gameOver == 0 && !b.Timer1->timerEnabled() && chainExists(m.board))
+        return "a chain links 1 to 100 and the game goes on";
+    game_.covered = covered;
+    game_.scores = scores;
+    if (b.gameOver > 0 && !wasOver_) {
+        ++gamesEnded_;
+        game_.coveredList = b.coveredList;
+        game_.owners = m.board;
+    }
+    wasOver_ = b.gameOver > 0;
     return {};
 }
 

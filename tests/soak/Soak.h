@@ -3,6 +3,7 @@
 #include "fuzz/StderrCatcher.h"
 #include "support/Harness.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -21,7 +22,7 @@ class Session
     Session(uint64_t seed, const std::string &dataDir);
     ~Session();
 
-    // Plays until the program ends, a game has ended and settled, or `maxEvents` events;
+    // Plays until the program ends or `maxEvents` events have passed;
     // returns a description of the first broken invariant, empty when none broke.
     std::string play(int maxEvents, fuzz::StderrCatcher *errors);
     int events() const { return events_; }
@@ -51,6 +52,16 @@ class Session
     int events_ = 0;
     int gamesEnded_ = 0;
     bool wasOver_ = false;
+    // The board game being followed: its covered count and scores at the last event, the
+    // chain bonus seen, and what the board held when the game ended.
+    struct Followed
+    {
+        bool on = false;
+        int covered = 0;
+        std::array<int16_t, 5> scores{};
+        std::array<bool, 5> bonus{};
+        std::array<int16_t, 101> coveredList{}, owners{};
+    } game_;
     std::deque<std::string> log_; // the last events, for the failure message
 };
 

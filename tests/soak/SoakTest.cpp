@@ -39,10 +39,10 @@ class Soak : public ::testing::TestWithParam<int>
 
 TEST_P(Soak, RandomPlayKeepsEveryInvariant)
 {
-    const uint64_t games = setting("KW_SOAK_GAMES", 120);
+    const uint64_t games = setting("KW_SOAK_GAMES", 40);
     const uint64_t seed = setting("KW_SOAK_SEED", 1);
     const int64_t only = static_cast<int64_t>(setting("KW_SOAK_ONLY", static_cast<uint64_t>(-1)));
-    const int maxEvents = static_cast<int>(setting("KW_SOAK_EVENTS", 600));
+    const int maxEvents = static_cast<int>(setting("KW_SOAK_EVENTS", 1000));
     fuzz::Watchdog watchdog(std::chrono::seconds(60));
     fuzz::StderrCatcher errors;
     const auto started = std::chrono::steady_clock::now();
