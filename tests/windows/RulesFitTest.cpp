@@ -1,33 +1,32 @@
+#include "forms/CaptionText.h"
 #include "rules/RulesGuide.h"
 #include "shell/Titlefrm.h"
 #include "support/Harness.h"
-
-#include <QFontMetrics>
 
 namespace kw::test {
 namespace {
 
 // A label's caption laid out as the label paints it: in its font, inside its border,
-// broken at word boundaries when it is wider than the box (a pixel or two of slack).
+// broken at word boundaries when it is wider than the box (a text a pixel or two wider
+// stays on one line).
 struct Layout
 {
     int width, height;       // of the laid-out lines, pixels
     int boxWidth, boxHeight; // room inside the label
+    int lines;
 };
 
 Layout layOut(const forms::Label &label)
 {
-    const QFont font = forms::makeFont(label.font());
-    const QFontMetrics fm(font);
     const int inset = label.border() ? 2 : 0;
     const int w = forms::toPx(label.width()) - 2 * inset, h = forms::toPx(label.height()) - 2 * inset;
-    const QString text = QString::fromStdString(label.caption());
-    constexpr int kSlackPx = 2;
-    const bool wrap = !label.autoSize() && fm.horizontalAdvance(text) > w + kSlackPx;
-    int flags = Qt::AlignTop | Qt::AlignLeft;
-    if (wrap) flags |= Qt::TextWordWrap;
-    const QRect r = fm.boundingRect(QRect(0, 0, wrap ? w : 100000, 100000), flags, text);
-    return {r.width() - (wrap ? 0 : kSlackPx), r.height(), w, h};
+    forms::CaptionText text;
+    text.update({.text = label.caption(),
+                 .font = label.font(),
+                 .box = QRect(inset, inset, std::max(0, w), 0),
+                 .align = label.alignment(),
+                 .mayWrap = !label.autoSize() || label.wordWrap()});
+    return {text.width(), text.height(), w, h, text.lineCount()};
 }
 
 class RulesFit : public AppTest
@@ -59,7 +58,9 @@ TEST_F(RulesFit, EveryTextFitsItsBoxOnAllThirtyFivePages)
                         continue;
                     }
                     const Layout l = layOut(*label);
-                    EXPECT_LE(l.width, l.boxWidth) << where << " is cut at the right";
+                    constexpr int kOneLineSlackPx = 2;
+                    EXPECT_LE(l.width, l.boxWidth + (l.lines == 1 ? kOneLineSlackPx : 0))
+                        << where << " is cut at the right";
                     EXPECT_LE(l.height, l.boxHeight)
                         << where << " needs " << l.height << " px of " << l.boxHeight;
                 }
