@@ -81,6 +81,19 @@ TEST_F(Restart, RestoresTheSavedPositionAndSettings)
     EXPECT_FALSE(board().Label5[6].visible()); // no note on the computer's colour
 }
 
+TEST_F(Restart, APlayerOutOfTimeIsSkipped)
+{
+    auto ls = sampleLines();
+    ls[202] = "4"; // Red, out of time, would be next
+    h->writeUserFile("lastgame.inf", join(ls));
+    startOnTitle();
+    click(*app->Titlefrm.Label6);
+    ASSERT_TRUE(board().isVisible());
+    h->scheduler.advance(1);
+    EXPECT_EQ(board().turnCounter, 5);
+    EXPECT_EQ(board().Label3[2].foreColor(), Players::of(1).turnColour);
+}
+
 TEST_F(Restart, WithoutClocksOrBackdropAgainstTheComputer)
 {
     auto ls = sampleLines();
