@@ -2,7 +2,6 @@
 #include "app/App.h"
 #include "board/kwi1.h"
 #include "core/Bands.h"
-#include "core/Colours.h"
 #include "core/Players.h"
 
 #include <cstdio>
@@ -10,8 +9,6 @@
 namespace kw {
 
 namespace {
-
-constexpr uint32_t kSpecialColour = colours::kBlack; // the special numbers' labels
 
 // Loads a counter or marker picture; a missing one leaves the image empty and the move goes on.
 void loadOrLog(forms::Image &image, const std::string &picture)
@@ -88,7 +85,7 @@ void kwi1::Label1_Click(int16_t n)
     }
     Label2->setCaption(std::to_string(points) + " " + m.pointsText);
 
-    const bool special = Label1[n].foreColor() == kSpecialColour;
+    const bool special = isSpecial(n);
     Label1[n].setVisible(false);
     forms::Image &counter = Image1[n];
     loadOrLog(counter, Bands::counterPicture(n, p + 1, special));
