@@ -98,11 +98,6 @@ const RulesPage::Layout kLayout{kFixes, {}, {}};
 
 Kwimborules2b::Kwimborules2b(App &a, const RulesSet &set) : RulesPage(a, set, 3, design, kLayout) {}
 
-const Kwimborules2b::ZoneTable &Kwimborules2b::zoneTable(int set)
-{
-    return kZones[set];
-}
-
 void Kwimborules2b::applyPageLayout()
 {
     const ZoneTable &z = kZones[set().index];

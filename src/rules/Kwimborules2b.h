@@ -23,7 +23,6 @@ class Kwimborules2b : public RulesPage
         float colourHeadLeft, colourHeadWidth; // Label1(7)
         float rewardHeadLeft, rewardHeadWidth; // Label1(8)
     };
-    static const ZoneTable &zoneTable(int set);
 
   protected:
     void applyPageLayout() override;

@@ -11,7 +11,7 @@ namespace kw {
 
 // What every page of the rules guide shares: the title, the page indicator, the page
 // buttons and their navigation within the page's own set, and the load step. A page class
-// gives its design (the English layout), its text rows and its set layouts.
+// gives its design (the English layout), its pictures and its set layouts.
 class RulesPage : public GameForm
 {
   public:
