@@ -37,13 +37,21 @@ QFont makeFont(const FontSpec &spec)
         family = "Liberation Serif";
     QFont f(family);
     f.setPixelSize(pixelSize(spec));
-    f.setBold(spec.bold);
-    // Outlines are drawn as designed, unhinted: the same look at these sizes, and the
-    // glyphs are ready sooner.
-    f.setHintingPreference(QFont::PreferNoHinting);
+    // Small text is drawn crisp, hinted to the pixel grid and not smoothed, as the classic
+    // look drew it: smoothed unhinted strokes a pixel or two long blur into grey. A bold
+    // that the font engine makes from the regular Tahoma would fill the one-pixel gaps of
+    // such text, so small Tahoma stays regular.
+    constexpr float kSmallTextPt = 9;
+    const bool small = spec.size < kSmallTextPt;
+    const bool boldMadeByEngine = tahomaAvailable && family == "Tahoma";
+    f.setBold(spec.bold && !(small && boldMadeByEngine));
+    // Larger outlines are drawn as designed, unhinted: the same look at these sizes, and
+    // the glyphs are ready sooner.
+    f.setHintingPreference(small ? QFont::PreferFullHinting : QFont::PreferNoHinting);
     // Latin text is laid out glyph by glyph, without kerning or ligatures, as the layouts
     // were measured; it also spares the text shaper.
-    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferNoShaping));
+    f.setStyleStrategy(
+        QFont::StyleStrategy((small ? QFont::NoAntialias : QFont::PreferAntialias) | QFont::PreferNoShaping));
     return f;
 }
 

@@ -188,6 +188,29 @@ TEST_F(ClassicLook, AnAutoSizedLabelIsAsHighAsItsDesignedLines)
     EXPECT_FLOAT_EQ(look.Text->height(), 2 * (14 + 3) * 15);
 }
 
+TEST_F(ClassicLook, SmallTextIsCrispAndTheTrademarkSignReads)
+{
+    look.Text->setFont({"Tahoma", 6.75f, true});
+    look.Text->setCaption("\u2122");
+    const QImage img = shot(*look.Text);
+    int black = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = at(img, x, y);
+            ASSERT_TRUE(c == colour(0x000000) || c == colour(0xFFFFFF)) << "grey at " << x << "," << y;
+            black += c == colour(0x000000);
+        }
+    }
+    EXPECT_GE(black, 12);
+    // The stems stand apart: the lowest inked row holds the T's and the M's separately.
+    const int foot = inkRows(img).second;
+    ASSERT_GE(foot, 0);
+    int stems = 0;
+    for (int x = 0; x < img.width(); ++x)
+        stems += at(img, x, foot) == colour(0x000000) && (x == 0 || at(img, x - 1, foot) != colour(0x000000));
+    EXPECT_GE(stems, 3);
+}
+
 TEST_F(ClassicLook, ARepaintReusesTheLayoutAndEveryChangeShows)
 {
     // The twin is laid out afresh for every state; the label under test keeps its layout
