@@ -2,7 +2,9 @@
 
 #include "soak/BoardCheck.h"
 
+#include "core/HighScoreTable.h"
 #include "core/Numeric.h"
+#include "core/SavedGame.h"
 #include "forms/FormWindow.h"
 #include "forms/TextBox.h"
 #include "forms/Timer.h"
@@ -69,12 +71,12 @@ int weight(const Control &c, int elements)
         int index, weight;
     };
     static const Rule rules[] = {
-        {"Titlefrm", "Label7", -1, 150},      // Exit: the end of the program
+        {"Titlefrm", "Label7", -1, 100},      // Exit: the end of the program
         {"Startplay2", "Label3", 0, 150},     // Exit
         {"Startautoplay2", "Label3", 0, 150}, // Exit
-        {"kwi1", "Label14", -1, 300},         // Cheat Chart
-        {"kwi1", "Label3", 0, 100},           // Exit
-        {"kwi1", "Label3", 1, 100},           // New Game
+        {"kwi1", "Label14", -1, 100},         // Cheat Chart
+        {"kwi1", "Label3", 0, 5},             // Exit
+        {"kwi1", "Label3", 1, 5},             // New Game
         {"kwi1", "Label3", 2, 6000},          // Throw Dice
         {"kwi1", "Label1", -2, 4000},         // the numbers, all together
     };
@@ -268,6 +270,13 @@ std::string Session::boardBroken()
     if (!game_.on || covered < game_.covered) {
         game_ = Followed{};
         game_.on = true;
+        ++kinds_[m.computerLevel     ? "cpu" + std::to_string(m.computerLevel)
+                 : m.numPlayers == 1 ? "solo"
+                                     : std::to_string(m.numPlayers) + "p"];
+        if (m.timeAllowed) ++kinds_["clocks"];
+        if (m.soundOn) ++kinds_["sound"];
+        if (b.turnCounter != -1) ++kinds_["restored"];
+        ++kinds_["lang" + std::to_string(m.langIndex)];
         game_.covered = covered;
         game_.scores = scores;
     }
@@ -329,6 +338,18 @@ std::string Session::filesBroken() const
         const bool digits = lang.size() >= 3 && lang.size() <= 4 && lang.ends_with("\r\n") &&
                             lang.find_first_not_of("0123456789") == lang.size() - 2;
         if (!digits || std::stoi(lang) > 13) return "numlang.txt holds \"" + lang + "\"";
+    }
+    const std::string saved = h_.userFile("lastgame.inf");
+    std::string why;
+    if (saved != "<missing>" && !SavedGame::read(saved, &why)) return "lastgame.inf does not restore: " + why;
+    // The high scores read back and written again give the very same file.
+    const std::string scores = h_.userFile("highscores.txt");
+    if (scores != "<missing>") {
+        HighScoreTable::Names names;
+        HighScoreTable::Scores values{};
+        HighScoreTable::read(scores, names, values);
+        if (HighScoreTable::write(names, values) != scores)
+            return "highscores.txt does not read back:\n" + scores;
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -27,6 +28,9 @@ class Session
     std::string play(int maxEvents, fuzz::StderrCatcher *errors);
     int events() const { return events_; }
     int gamesEnded() const { return gamesEnded_; }
+    // Games begun on the board by kind: "2p", "solo", "cpu1".."cpu3", then "clocks",
+    // "sound", "restored" and "lang<n>" across them.
+    const std::map<std::string, int> &kinds() const { return kinds_; }
 
   private:
     struct Target
@@ -51,6 +55,7 @@ class Session
     fuzz::StderrCatcher *errors_ = nullptr;
     int events_ = 0;
     int gamesEnded_ = 0;
+    std::map<std::string, int> kinds_;
     bool wasOver_ = false;
     // The board game being followed: its covered count and scores at the last event, the
     // chain bonus seen, and what the board held when the game ended.

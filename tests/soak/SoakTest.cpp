@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <string>
 
 namespace kw::soak {
 namespace {
@@ -42,11 +44,12 @@ TEST_P(Soak, RandomPlayKeepsEveryInvariant)
     const uint64_t games = setting("KW_SOAK_GAMES", 40);
     const uint64_t seed = setting("KW_SOAK_SEED", 1);
     const int64_t only = static_cast<int64_t>(setting("KW_SOAK_ONLY", static_cast<uint64_t>(-1)));
-    const int maxEvents = static_cast<int>(setting("KW_SOAK_EVENTS", 1000));
+    const int maxEvents = static_cast<int>(setting("KW_SOAK_EVENTS", 3000));
     fuzz::Watchdog watchdog(std::chrono::seconds(60));
     fuzz::StderrCatcher errors;
     const auto started = std::chrono::steady_clock::now();
     uint64_t played = 0, events = 0, ended = 0;
+    std::map<std::string, int> kinds;
     for (uint64_t g = static_cast<uint64_t>(GetParam()); g < games; g += kShards) {
         if (only >= 0 && g != static_cast<uint64_t>(only)) continue;
         const uint64_t gameSeed = seed * 1000003 + g;
@@ -58,9 +61,15 @@ TEST_P(Soak, RandomPlayKeepsEveryInvariant)
         ++played;
         events += static_cast<uint64_t>(s.events());
         ended += static_cast<uint64_t>(s.gamesEnded());
+        for (const auto &[kind, n] : s.kinds())
+            kinds[kind] += n;
         ASSERT_TRUE(why.empty()) << "replay: " << replay << "\n" << why;
     }
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::string begun;
+    for (const auto &[kind, n] : kinds)
+        begun += " " + kind + ":" + std::to_string(n);
+    std::printf("shard %d: games begun on the board by kind:%s\n", GetParam(), begun.c_str());
     totals.games += played;
     totals.seconds += secs;
     ++totals.shards;
