@@ -11,6 +11,7 @@
 #include "shell/TextRows.h"
 #include "shell/languages.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -122,7 +123,9 @@ void Titlefrm::readLanguageSetting()
         // like a missing file, so no later table access can fail on it.
         size_t i = field.find_first_not_of(" \t");
         if (i == std::string::npos) return;
-        const std::string digits = field.substr(i);
+        std::string digits = field.substr(i);
+        // Leading zeros do not change the number: "007" is 7.
+        digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
         if (digits.empty() || digits.size() > 2 ||
             digits.find_first_not_of("0123456789") != std::string::npos)
             return;

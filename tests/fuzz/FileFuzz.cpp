@@ -14,7 +14,9 @@ namespace kw::fuzz {
 
 bool readable(const Variant &v)
 {
-    return v.standing == Standing::Bytes && v.bytes.size() <= kTextFileLimit;
+    const bool file =
+        v.standing == Standing::Bytes || (v.standing == Standing::Unreadable && unreadableIsRead());
+    return file && v.bytes.size() <= kTextFileLimit;
 }
 
 std::vector<std::string> fieldsOf(const Variant &v, size_t max)

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kw::fuzz {
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 
 // Numbers at and beyond every edge the readers have: 16-bit limits, the board's 0..100,
 // the language index 0..18, halves, exponents and texts that only start like numbers.
-constexpr std::array<std::string_view, 28> kNumbers = {
+constexpr std::array<std::string_view, 30> kNumbers = {
     "0",     "-1",    "1",      "18",     "19",    "100",        "101",
     "32767", "32768", "-32768", "-32769", "65536", "2147483648", "99999999999999999999999",
     "1e5",   "1e308", "-1e308", "2.5",    "3.5",   "-0.5",       "32767.5",
@@ -26,6 +27,11 @@ bool isDigit(char c)
 }
 
 } // namespace
+
+bool unreadableIsRead()
+{
+    return geteuid() == 0;
+}
 
 uint64_t variantSeed(uint64_t runSeed, const std::string &file, uint64_t index)
 {
@@ -145,12 +151,12 @@ Variant Mutator::next(const std::string &good)
 {
     Variant v;
     const uint64_t roll = below(100);
-    if (roll < 2) {
-        v.standing = static_cast<Standing>(1 + below(4));
-        v.how = "not a regular file";
+    v.bytes = good;
+    if (roll < 3) {
+        v.standing = static_cast<Standing>(1 + below(7));
+        v.how = "not a readable regular file";
         return v;
     }
-    v.bytes = good;
     const uint64_t ops = 1 + below(3);
     for (uint64_t i = 0; i < ops; ++i)
         mutateOnce(v.bytes, v.how);
@@ -176,6 +182,17 @@ void place(const std::string &path, const Variant &v)
         break;
     case Standing::LinkLoop:
         fs::create_symlink(path, path, ec);
+        break;
+    case Standing::Pipe:
+        mkfifo(path.c_str(), 0600);
+        break;
+    case Standing::Device:
+        fs::create_symlink("/dev/zero", path, ec);
+        break;
+    case Standing::Unreadable:
+        std::ofstream(path, std::ios::binary)
+            .write(v.bytes.data(), static_cast<std::streamsize>(v.bytes.size()));
+        chmod(path.c_str(), 0);
         break;
     }
 }

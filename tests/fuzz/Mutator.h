@@ -8,13 +8,16 @@ namespace kw::fuzz {
 
 // What stands where the game expects a file: bytes, nothing, or something that is not a
 // regular file at all.
-enum class Standing { Bytes, Missing, Folder, DanglingLink, LinkLoop };
+enum class Standing { Bytes, Missing, Folder, DanglingLink, LinkLoop, Pipe, Device, Unreadable };
+
+// An unreadable file is read all the same by the superuser.
+bool unreadableIsRead();
 
 struct Variant
 {
     Standing standing = Standing::Bytes;
-    std::string bytes;
-    std::string how; // the mutations applied, for failure messages
+    std::string bytes; // for an unreadable file too
+    std::string how;   // the mutations applied, for failure messages
 };
 
 // Seeded damage to a good file: truncations, random bytes, NUL bytes, huge lines and

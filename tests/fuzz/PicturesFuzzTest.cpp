@@ -15,7 +15,8 @@ constexpr uint64_t kShownInAWindow = 150;
 // Whether the game can read the bytes as a picture: its own bitmap decoder, then Qt's.
 bool decodes(const Variant &v)
 {
-    if (v.standing != Standing::Bytes) return false;
+    if (v.standing != Standing::Bytes && !(v.standing == Standing::Unreadable && unreadableIsRead()))
+        return false;
     const QByteArray bytes(v.bytes.data(), static_cast<qsizetype>(v.bytes.size()));
     QImage img = forms::decodeSimpleBmp(bytes);
     if (!img.isNull()) {
