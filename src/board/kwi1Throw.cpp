@@ -15,14 +15,18 @@ void kwi1::Label3_Click(int16_t index)
 {
     // Common first steps of the three buttons.
     Label10->setVisible(false);
-    // The dice wear the colour of the player whose turn the status line shows.
+    // The dice wear the box colours of the player whose turn the status line shows; any other
+    // colour there becomes the dice's face, with white text on blue and red only.
     const uint32_t status = Label2->foreColor();
-    const uint32_t back = status == Players::of(1).turnColour ? kBlue : status;
+    const int16_t player = Players::byTurnColour(status);
+    const uint32_t back = player != 0 ? Players::of(player).boxColour : status;
+    const uint32_t fore =
+        player != 0 ? Players::of(player).textColour : (back == kBlue || back == kRed ? kWhite : kBlack);
     for (int i = 0; i <= 3; ++i) {
         forms::Label &die = Label4[i];
         die.setCaption("");
         die.setBackColor(back);
-        die.setForeColor(back == kBlue || back == kRed ? kWhite : kBlack);
+        die.setForeColor(fore);
     }
     algCount1 = algCount2 = algCount3 = 0;
     std::fill(allowed.begin() + 1, allowed.end(), 0.0);

@@ -197,15 +197,20 @@ TEST_F(BoardThrow, ThrowDiceCannotBePressedAgainWhileTheDiceRoll)
 
 TEST_F(BoardThrow, NoBoardTimerRunsWhileTheBoardWaits)
 {
-    start(2);
-    EXPECT_EQ(h->scheduler.runningCount(), 0); // waiting for the throw
-    throwDice();
-    advance(10);
-    EXPECT_EQ(h->scheduler.runningCount(), 0); // waiting for a number, no clocks
-    click(b().Label1[40]);
-    advance(2000);
-    EXPECT_EQ(b().turnCounter, 0);
-    EXPECT_EQ(h->scheduler.runningCount(), 0); // Red waits for the throw
+    // With clocks, the mover's clock is all that runs while a number is awaited.
+    for (const int16_t timeAllowed : {0, 60}) {
+        start(2, true, timeAllowed);
+        EXPECT_EQ(h->scheduler.runningCount(), 0) << timeAllowed; // waiting for the throw
+        throwDice();
+        advance(10);
+        EXPECT_EQ(h->scheduler.runningCount(), timeAllowed == 0 ? 0 : 1) << timeAllowed;
+        EXPECT_EQ(timer(7).running(), timeAllowed != 0);
+        std::fill(b().allowed.begin() + 1, b().allowed.end(), 1.0);
+        click(b().Label1[40]);
+        advance(2000);
+        EXPECT_EQ(b().turnCounter, 0);
+        EXPECT_EQ(h->scheduler.runningCount(), 0) << timeAllowed; // Red waits for the throw
+    }
 }
 
 TEST_F(BoardThrow, CheatChartOpensBesideTheGameAndComesForward)
@@ -226,7 +231,7 @@ TEST_F(BoardThrow, CheatChartOpensBesideTheGameAndComesForward)
 }
 
 // Exit and New Game at each moment of a turn: the board and the chart close, every board
-// timer stops, and only a running game after two turns would be saved (not yet here).
+// timer stops, and nothing is saved (no moment here has two turns counted).
 enum class Moment { WaitingForThrow, Rolling, WaitingForNumber, TurnStart, MarkerAndFlash, Ended };
 
 struct LeaveCase
