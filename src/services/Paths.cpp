@@ -16,8 +16,12 @@ Paths::Paths(std::string dataDir, std::string userDir)
 
 Paths Paths::forProgram()
 {
-    QString data = QCoreApplication::applicationDirPath() + "/data";
+    // The build tree's data beside the program, else the installed data: found from the program
+    // first, so that an install under any prefix finds its own.
+    const QString program = QCoreApplication::applicationDirPath();
+    QString data = program + "/data";
 #ifdef KW_INSTALL_DATA_DIR
+    if (!QDir(data).exists("text")) data = QDir::cleanPath(program + "/" KW_BIN_TO_DATA_DIR);
     if (!QDir(data).exists("text")) data = QStringLiteral(KW_INSTALL_DATA_DIR);
 #endif
     QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

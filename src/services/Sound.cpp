@@ -3,6 +3,7 @@
 #include "services/TextFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 #include <cstdint>
@@ -84,8 +85,13 @@ QtSound::Module *QtSound::module()
     moduleTried_ = true;
     QString file = QString::fromStdString(modulePath_);
     if (file.isEmpty()) {
-        file = QCoreApplication::applicationDirPath() + "/libkwsoundqt.so";
+        // Beside the program in the build tree, else where the install put it, found from the
+        // program first so that an install under any prefix finds its own.
+        const QString program = QCoreApplication::applicationDirPath();
+        file = program + "/libkwsoundqt.so";
 #ifdef KW_INSTALL_LIB_DIR
+        if (!QFileInfo(file).isFile())
+            file = QDir::cleanPath(program + "/" KW_BIN_TO_LIB_DIR "/libkwsoundqt.so");
         if (!QFileInfo(file).isFile()) file = QStringLiteral(KW_INSTALL_LIB_DIR "/libkwsoundqt.so");
 #endif
     }
