@@ -308,5 +308,40 @@ TEST_F(SaveOnExit, ComesBackExactlyInTheNextRun)
     EXPECT_EQ(b().Label3[2].foreColor(), Players::of(2).turnColour);
 }
 
+// A game against the computer left with the computer to move: in the next run it throws and
+// plays by itself, at the saved level.
+TEST_F(SaveOnExit, AComputerGameGoesOnWithTheComputersMoveInTheNextRun)
+{
+    start(2, false, 0, 3);
+    play(1); // Blue, turn 0
+    advance(2000 + revealMs() + 1000);
+    ASSERT_EQ(b().turnCounter, 1); // the computer's first move
+    advance(2000);
+    play(5); // Blue, turn 2: Red moves next
+    exitBoard();
+    int redBefore = 0;
+    for (int n = 1; n <= 100; ++n)
+        redBefore += m().board[static_cast<size_t>(n)] == 2;
+    ASSERT_EQ(redBefore, 1);
+
+    app.reset();
+    flushDeletes();
+    app = std::make_unique<App>(h->services);
+    app->start();
+    m().board = {};
+    click(*app->Titlefrm.Label6);
+    ASSERT_TRUE(b().isVisible());
+    EXPECT_EQ(m().computerLevel, 3);
+    EXPECT_FALSE(b().Label5[6].visible());
+    EXPECT_EQ(b().turnCounter, 2);
+    advance(1 + revealMs() + 1000);
+    EXPECT_EQ(b().turnCounter, 3);
+    int red = 0;
+    for (int n = 1; n <= 100; ++n)
+        red += m().board[static_cast<size_t>(n)] == 2;
+    EXPECT_EQ(red, 2);
+    EXPECT_NE(b().Label6[2].caption(), "0");
+}
+
 } // namespace
 } // namespace kw::test

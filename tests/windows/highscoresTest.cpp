@@ -2,12 +2,15 @@
 #include "board/kwi1.h"
 #include "shell/Startplay2.h"
 #include "shell/Titlefrm.h"
+#include "support/Child.h"
 #include "support/Harness.h"
 
+#include <QDir>
 #include <QWidget>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kw::test {
@@ -149,36 +152,54 @@ TEST_F(PendingEntry, NamesReadBackAsTypedAndNoOtherRowMoves)
     EXPECT_EQ(w().Label8[3].caption(), "");
 }
 
-// A write that cannot be made (a full disk: no byte may be written) leaves the old file as it was;
-// Continue still closes the window and gives the board its buttons back. Run in a child
-// process, whose file-size limit is 0.
+// A write that cannot be made leaves the old file byte for byte, is logged, and Continue still
+// closes the window and gives the board its buttons back: a full disk (a file-size limit of 0,
+// no byte may be written) and a read-only user folder (root, which may write anywhere, is given
+// up). Each in a child process, where the limit or the changed user stays.
 TEST_F(PendingEntry, AFailedWriteKeepsTheOldFileAndTheGameGoesOn)
 {
-    h->writeUserFile("highscores.txt", sampleFile());
-    app->kwi1.show();
-    m().hsScore[0] = 950;
-    enter(0, "Zed");
-    auto child = [&] {
-        // The log goes to a pipe, which the file-size limit does not stop.
-        int log[2];
-        if (::pipe(log) != 0) std::_Exit(9);
-        ::dup2(log[1], 2);
-        ::fcntl(log[0], F_SETFL, O_NONBLOCK);
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit none{0, 0};
-        ::setrlimit(RLIMIT_FSIZE, &none);
-        click(w().Label3[0]);
-        std::fflush(stderr);
-        char buf[4096] = {};
-        const ssize_t n = ::read(log[0], buf, sizeof buf - 1);
-        const std::string logged(buf, n > 0 ? static_cast<size_t>(n) : 0);
-        if (h->userFile("highscores.txt") != sampleFile()) std::_Exit(2);
-        if (logged.find("highscores.Label3_Click: ") == std::string::npos) std::_Exit(3);
-        if (w().isLoaded() || m().hsPendingRow != 0) std::_Exit(4);
-        if (!app->kwi1.Label3[0].enabled() || !app->kwi1.Label3[1].enabled()) std::_Exit(5);
-        std::_Exit(0);
-    };
-    EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
+    for (const bool readOnlyFolder : {false, true}) {
+        SCOPED_TRACE(readOnlyFolder ? "a read-only user folder" : "a full disk");
+        makeApp(KW_BUILD_DATA_DIR);
+        h->writeUserFile("highscores.txt", sampleFile());
+        app->kwi1.show();
+        m().hsScore[0] = 950;
+        enter(0, "Zed");
+        const std::string folder = h->userDir.path().toStdString();
+        if (readOnlyFolder) {
+            ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+        }
+        const int rc = inChild(30, [&] {
+            // The log goes to a pipe, which neither the limit nor the folder stops.
+            int log[2];
+            if (::pipe(log) != 0) return 9;
+            ::dup2(log[1], 2);
+            ::fcntl(log[0], F_SETFL, O_NONBLOCK);
+            if (readOnlyFolder) {
+                if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 9;
+            } else {
+                ::signal(SIGXFSZ, SIG_IGN);
+                const rlimit none{0, 0};
+                if (::setrlimit(RLIMIT_FSIZE, &none) != 0) return 9;
+            }
+            click(w().Label3[0]);
+            std::fflush(stderr);
+            char buf[4096] = {};
+            const ssize_t n = ::read(log[0], buf, sizeof buf - 1);
+            const std::string logged(buf, n > 0 ? static_cast<size_t>(n) : 0);
+            if (h->userFile("highscores.txt") != sampleFile()) return 2;
+            if (logged.find("highscores.Label3_Click: ") == std::string::npos) return 3;
+            if (w().isLoaded() || m().hsPendingRow != 0) return 4;
+            if (!app->kwi1.Label3[0].enabled() || !app->kwi1.Label3[1].enabled()) return 5;
+            return 0;
+        });
+        ::chmod(folder.c_str(), 0700);
+        EXPECT_EQ(rc, 0) << "2: the file changed, 3: nothing logged, 4: the window stayed, "
+                            "5: the board's buttons stayed off, 9: the child could not be set up";
+        EXPECT_EQ(h->userFile("highscores.txt"), sampleFile());
+        EXPECT_EQ(QDir(QString::fromStdString(folder)).entryList(QDir::Files), QStringList{"highscores.txt"})
+            << "no temporary file is left behind";
+    }
 }
 
 } // namespace
