@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kRuns = 41;
+constexpr int kRuns = 81;
 
 void drain()
 {
@@ -50,23 +50,20 @@ std::string savedGame()
     return kw::SavedGame::write(board, 2, 3, 59, c, 600, 1, 1);
 }
 
-// The time from `start` to the board painted, over kRuns runs; `prepare` and `reset` are not timed.
+// The time from `start` to the board painted; `prepare` and `reset` are not timed.
 template <class Prepare, class Start, class Reset>
-std::vector<double> measure(kw::App &app, Prepare prepare, Start start, Reset reset)
+double once(kw::App &app, Prepare prepare, Start start, Reset reset)
 {
-    std::vector<double> ms;
+    prepare();
+    drain();
     QElapsedTimer t;
-    for (int i = 0; i < kRuns; ++i) {
-        prepare();
-        drain();
-        t.start();
-        start();
-        if (!app.kwi1.isVisible()) std::exit(2); // the click did not open the board
-        app.kwi1.window()->repaint();
-        ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-        reset();
-        drain();
-    }
+    t.start();
+    start();
+    if (!app.kwi1.isVisible()) std::exit(2); // the click did not open the board
+    app.kwi1.window()->repaint();
+    const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+    reset();
+    drain();
     return ms;
 }
 
@@ -84,21 +81,35 @@ int main(int argc, char **argv)
         app.kwi1.unload();
         app.Grey.unload();
     };
-    // Alternate the two, so that neither gains from a warmer cache; the first run of each, which
-    // reads the pictures, is left out.
-    std::vector<double> restore, fresh;
-    for (int round = 0; round < 2; ++round) {
-        auto r = measure(
+    auto restoreOnce = [&] {
+        return once(
             app, [&] { app.Titlefrm.show(); }, [&] { click(app.Titlefrm.Label6->widget()); }, reset);
-        auto n = measure(
+    };
+    auto freshOnce = [&] {
+        return once(
             app,
             [&] {
                 app.Titlefrm.unload();
                 app.Startplay2.show();
             },
             [&] { click(app.Startplay2.Label1[1].widget()); }, reset);
-        restore.insert(restore.end(), r.begin() + (round == 0 ? 1 : 0), r.end());
-        fresh.insert(fresh.end(), n.begin() + (round == 0 ? 1 : 0), n.end());
+    };
+    // The two take turns run by run, each going first in every other pair, so that a change in
+    // the machine's load falls on both alike; the first pair, which reads the pictures, is left
+    // out.
+    std::vector<double> restore, fresh;
+    for (int i = 0; i <= kRuns; ++i) {
+        double r = 0, n = 0;
+        if (i % 2 == 0) {
+            r = restoreOnce();
+            n = freshOnce();
+        } else {
+            n = freshOnce();
+            r = restoreOnce();
+        }
+        if (i == 0) continue;
+        restore.push_back(r);
+        fresh.push_back(n);
     }
     const double r = kw::bench::median(restore);
     const double n = kw::bench::median(fresh);
