@@ -8,10 +8,19 @@
 
 namespace kw::forms {
 
+namespace {
+bool keepLayouts = true;
+} // namespace
+
+void CaptionText::setKeepLayouts(bool keep)
+{
+    keepLayouts = keep;
+}
+
 void CaptionText::update(const Params &params)
 {
-    if (valid_ && params == params_) return;
-    if (!fontValid_ || params.font != params_.font) {
+    if (keepLayouts && valid_ && params == params_) return;
+    if (!keepLayouts || !fontValid_ || params.font != params_.font) {
         font_ = makeFont(params.font);
         metrics_ = lineMetrics(params.font);
         fontValid_ = true;

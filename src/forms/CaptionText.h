@@ -35,6 +35,9 @@ class CaptionText
 
     // Lays the text out again only when a parameter changed.
     void update(const Params &params);
+    // For the repaint benchmark's figure without kept layouts: when off, every update makes
+    // the font and lays the text out again, as painting did before layouts were kept.
+    static void setKeepLayouts(bool keep);
     // Draws the glyphs in the painter's pen colour, shifted by `offset`.
     void draw(QPainter &p, QPoint offset = {}) const;
 
