@@ -405,7 +405,7 @@ void Form::setCaption(const std::string &c)
 {
     ensureLoaded();
     caption_ = c;
-    win_->setWindowTitle(QString::fromStdString(c.empty() ? " " : c));
+    win_->setWindowTitle(QString::fromStdString(c));
 }
 
 QWidget *Form::window() const

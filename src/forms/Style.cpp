@@ -37,21 +37,24 @@ QFont makeFont(const FontSpec &spec)
         family = "Liberation Serif";
     QFont f(family);
     f.setPixelSize(pixelSize(spec));
-    // Small text is drawn crisp, hinted to the pixel grid and not smoothed, as the classic
-    // look drew it: smoothed unhinted strokes a pixel or two long blur into grey. A bold
-    // that the font engine makes from the regular Tahoma would fill the one-pixel gaps of
-    // such text, so small Tahoma stays regular.
+    // Small text is hinted to the pixel grid: smoothed unhinted strokes a pixel or two long
+    // blur into grey. Tahoma is also drawn crisp, not smoothed, as the classic look drew
+    // it; the other faces stay smoothed, since their hints for unsmoothed drawing pull
+    // letters apart and close up word spaces. A bold that the font engine makes from the
+    // regular Tahoma would fill the one-pixel gaps of crisp text, so small Tahoma stays
+    // regular.
     constexpr float kSmallTextPt = 9;
     const bool small = spec.size < kSmallTextPt;
+    const bool crisp = small && spec.name == "Tahoma";
     const bool boldMadeByEngine = tahomaAvailable && family == "Tahoma";
-    f.setBold(spec.bold && !(small && boldMadeByEngine));
+    f.setBold(spec.bold && !(crisp && boldMadeByEngine));
     // Larger outlines are drawn as designed, unhinted: the same look at these sizes, and
     // the glyphs are ready sooner.
     f.setHintingPreference(small ? QFont::PreferFullHinting : QFont::PreferNoHinting);
     // Latin text is laid out glyph by glyph, without kerning or ligatures, as the layouts
     // were measured; it also spares the text shaper.
     f.setStyleStrategy(
-        QFont::StyleStrategy((small ? QFont::NoAntialias : QFont::PreferAntialias) | QFont::PreferNoShaping));
+        QFont::StyleStrategy((crisp ? QFont::NoAntialias : QFont::PreferAntialias) | QFont::PreferNoShaping));
     return f;
 }
 

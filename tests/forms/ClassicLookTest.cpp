@@ -3,10 +3,15 @@
 #include "forms/Classic.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
 
 namespace kw::test {
 namespace {
@@ -211,6 +216,28 @@ TEST_F(ClassicLook, SmallTextIsCrispAndTheTrademarkSignReads)
     EXPECT_GE(stems, 3);
 }
 
+// Small text in the other faces stays smoothed, only hinted: their hints for unsmoothed
+// drawing at these sizes pull letters apart and close up word spaces ("K wimbo!team").
+TEST_F(ClassicLook, SmallArialTextKeepsItsWordSpaceClearlyWiderThanTheGapsBetweenLetters)
+{
+    look.Text->setFont({"Arial", 8.25f, false});
+    look.Text->setCaption("Kwimbo! team");
+    const QImage img = shot(*look.Text);
+    std::vector<int> gaps; // the runs of columns without ink, from the first inked column on
+    int run = -1;
+    for (int x = 0; x < img.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < img.height() && !ink; ++y)
+            ink = at(img, x, y).lightness() < 160;
+        if (ink && run > 0) gaps.push_back(run);
+        run = ink ? 0 : run >= 0 ? run + 1 : -1;
+    }
+    ASSERT_GE(gaps.size(), 2u);
+    std::sort(gaps.begin(), gaps.end(), std::greater<>());
+    EXPECT_GE(gaps[0], 2 * gaps[1]) << "the word space is " << gaps[0] << " pixels, a gap in a word "
+                                    << gaps[1];
+}
+
 TEST_F(ClassicLook, ARepaintReusesTheLayoutAndEveryChangeShows)
 {
     // The twin is laid out afresh for every state; the label under test keeps its layout
@@ -332,14 +359,28 @@ TEST_F(ClassicLook, ATextBoxIsSunkenInItsOwnColours)
     EXPECT_TRUE(yellow) << "no yellow text";
 }
 
-// A window without a title names nothing on the X display, where Qt would name it after
-// the program. Run for real: a child shows the window on an Xvfb display and xprop reads
-// its properties.
+// The windows the child shows on the X display, and the name each must have there: Qt
+// would name a window without a title after the program.
+struct TitleCase
+{
+    const char *name;
+    const char *caption;   // as loaded
+    const char *retitle;   // set once shown, or null
+    const char *onDisplay; // WM_NAME and _NET_WM_NAME
+};
+constexpr TitleCase kTitleCases[] = {
+    {"untitled", "", nullptr, ""},
+    {"retitled blank", "Kwimbo!", "", ""},
+    {"titled", "Kwimbo!", nullptr, "Kwimbo!"},
+};
+
+// Run for real: a child process shows the windows on an Xvfb display of its own and xprop
+// reads their properties. Every wait is bounded; the processes die with their QProcess.
 TEST(BlankTitle, AWindowWithoutATitleHasEmptyNamesOnTheDisplay)
 {
     const QString xvfb = QStandardPaths::findExecutable("Xvfb");
     const QString xprop = QStandardPaths::findExecutable("xprop");
-    if (xvfb.isEmpty() || xprop.isEmpty()) GTEST_SKIP() << "needs Xvfb and xprop";
+    ASSERT_FALSE(xvfb.isEmpty() || xprop.isEmpty()) << "needs Xvfb and xprop (scripts/install-deps.sh)";
     QProcess server;
     server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
     ASSERT_TRUE(server.waitForStarted(5000));
@@ -354,46 +395,75 @@ TEST(BlankTitle, AWindowWithoutATitleHasEmptyNamesOnTheDisplay)
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=BlankTitleChild.*"});
     ASSERT_TRUE(child.waitForStarted(5000));
-    QString id;
-    for (int i = 0; i < 100 && id.isEmpty(); ++i) {
+    std::map<std::string, QString> ids; // case name -> window id
+    bool ready = false;
+    QElapsedTimer watchdog;
+    watchdog.start();
+    while (!ready && watchdog.elapsed() < 20000 && child.state() == QProcess::Running) {
         child.waitForReadyRead(100);
         while (child.canReadLine()) {
-            const QString line = QString::fromLatin1(child.readLine()).trimmed();
-            if (line.startsWith("window ")) id = line.mid(7);
+            const QString line = QString::fromUtf8(child.readLine()).trimmed();
+            ready |= line == "ready";
+            const qsizetype at = line.lastIndexOf(' ');
+            if (line.startsWith("window ") && at > 7)
+                ids[line.mid(7, at - 7).toStdString()] = line.mid(at + 1);
         }
     }
-    ASSERT_FALSE(id.isEmpty()) << "the child showed no window: "
-                               << child.readAllStandardError().toStdString();
-    QProcess probe;
-    probe.start(xprop, {"-display", display, "-id", id, "WM_NAME", "_NET_WM_NAME"});
-    ASSERT_TRUE(probe.waitForFinished(10000));
-    const QString props = QString::fromUtf8(probe.readAllStandardOutput());
+    ASSERT_TRUE(ready) << "the child showed no windows: " << child.readAllStandardError().toStdString();
+
+    for (const TitleCase &c : kTitleCases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(ids.count(c.name));
+        QProcess probe;
+        probe.start(xprop, {"-display", display, "-id", ids[c.name], "WM_NAME", "_NET_WM_NAME"});
+        ASSERT_TRUE(probe.waitForFinished(10000));
+        const QString props = QString::fromUtf8(probe.readAllStandardOutput());
+        const QString quoted = QString::fromUtf8("\"%1\"").arg(QString::fromUtf8(c.onDisplay));
+        EXPECT_TRUE(props.contains("WM_NAME(STRING) = " + quoted + "\n") ||
+                    (!*c.onDisplay && props.contains("WM_NAME(STRING) = \n")))
+            << props.toStdString();
+        EXPECT_TRUE(props.contains("_NET_WM_NAME(UTF8_STRING) = " + quoted + "\n") ||
+                    (!*c.onDisplay && props.contains("_NET_WM_NAME(UTF8_STRING) = \n")))
+            << props.toStdString();
+    }
     child.closeWriteChannel();
-    child.waitForFinished(10000);
+    EXPECT_TRUE(child.waitForFinished(10000));
+    EXPECT_EQ(child.exitCode(), 0);
     server.terminate();
     server.waitForFinished(5000);
-
-    EXPECT_TRUE(props.contains("WM_NAME(STRING) = \n") || props.contains("WM_NAME(STRING) = \"\""))
-        << props.toStdString();
-    EXPECT_TRUE(props.contains("_NET_WM_NAME(UTF8_STRING) = \n") ||
-                props.contains("_NET_WM_NAME(UTF8_STRING) = \"\""))
-        << props.toStdString();
-    EXPECT_EQ(child.exitCode(), 0);
 }
 
-// The child's half: shows an untitled window, tells its id and waits for its input to close.
-TEST(BlankTitleChild, ShowsAnUntitledWindow)
+// The child's half, there only in the child: shows the windows, tells their ids and waits
+// for its input to close.
+class BlankTitleChild : public ::testing::Test
 {
-    if (!qEnvironmentVariableIsSet("KW_BLANK_TITLE_CHILD")) GTEST_SKIP() << "run by BlankTitle";
-    Harness h;
-    Look look(h.services, "");
-    look.show();
-    QCoreApplication::processEvents();
-    std::printf("window 0x%llx\n", static_cast<unsigned long long>(look.window()->winId()));
-    std::fflush(stdout);
-    char line[16];
-    (void)std::fgets(line, sizeof line, stdin);
-}
+  public:
+    void TestBody() override
+    {
+        Harness h;
+        std::vector<std::unique_ptr<Look>> windows;
+        for (const TitleCase &c : kTitleCases) {
+            windows.push_back(std::make_unique<Look>(h.services, c.caption));
+            windows.back()->show();
+        }
+        QCoreApplication::processEvents();
+        for (size_t i = 0; i < windows.size(); ++i)
+            if (kTitleCases[i].retitle) windows[i]->setCaption(kTitleCases[i].retitle);
+        QCoreApplication::processEvents();
+        for (size_t i = 0; i < windows.size(); ++i)
+            std::printf("window %s 0x%llx\n", kTitleCases[i].name,
+                        static_cast<unsigned long long>(windows[i]->window()->winId()));
+        std::printf("ready\n");
+        std::fflush(stdout);
+        char line[16];
+        (void)std::fgets(line, sizeof line, stdin);
+    }
+};
+
+[[maybe_unused]] const bool kChildRegistered =
+    qEnvironmentVariableIsSet("KW_BLANK_TITLE_CHILD") &&
+    ::testing::RegisterTest("BlankTitleChild", "ShowsTheWindows", nullptr, nullptr, __FILE__, __LINE__,
+                            []() -> ::testing::Test * { return new BlankTitleChild; });
 
 } // namespace
 } // namespace kw::test
