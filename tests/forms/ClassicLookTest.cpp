@@ -38,6 +38,8 @@ std::vector<Design> lookDesign()
          .back = kBlue, .value = 1},
         {.kind = Kind::TextBox, .name = "Text1", .left = 3300, .top = 1800, .width = 1500, .height = 405,
          .fore = 0x00FFFF, .back = 0x000000},
+        {.kind = Kind::HScrollBar, .name = "HScroll1", .left = 3000, .top = 3000, .width = 3000, .height = 255,
+         .value = 0, .min = 0, .max = 100, .smallChange = 1, .largeChange = 10},
     };
 }
 // clang-format on
@@ -62,6 +64,7 @@ class Look : public forms::Form
     forms::Ref<forms::CheckBox> Check1{this, "Check1"};
     forms::Ref<forms::OptionButton> Option1{this, "Option1"};
     forms::Ref<forms::TextBox> Text1{this, "Text1"};
+    forms::Ref<forms::HScrollBar> HScroll1{this, "HScroll1"};
 };
 
 QImage shot(forms::Control &c)
@@ -357,6 +360,33 @@ TEST_F(ClassicLook, ATextBoxIsSunkenInItsOwnColours)
         for (int x = 2; x < 40; ++x)
             yellow |= at(img, x, y).red() > 200 && at(img, x, y).green() > 200 && at(img, x, y).blue() < 80;
     EXPECT_TRUE(yellow) << "no yellow text";
+}
+
+TEST_F(ClassicLook, AScrollBarHasRaisedSquareArrowsAndThumbOverACheckeredTrack)
+{
+    forms::HScrollBar &bar = *look.HScroll1;
+    QImage img = shot(bar);
+    ASSERT_EQ(img.size(), QSize(200, 17));
+    expectEdge(img, kRaised, QRect(0, 0, 17, 17));
+    expectEdge(img, kRaised, QRect(183, 0, 17, 17));
+    EXPECT_EQ(at(img, 6, 8), colour(0x000000)); // the left arrow's tip
+    EXPECT_EQ(at(img, 9, 5), colour(0x000000)); // its base
+    EXPECT_EQ(at(img, 5, 8), colour(forms::kButtonFace));
+    EXPECT_EQ(at(img, 193, 8), colour(0x000000)); // the right arrow's tip
+    // The thumb is as long as the page is to the range and its page: 166 * 10 / 110.
+    expectEdge(img, kRaised, QRect(17, 0, 15, 17));
+    EXPECT_NE(at(img, 60, 8), at(img, 61, 8));
+    EXPECT_EQ(at(img, 60, 8), at(img, 61, 9));
+
+    // The mouse goes by what is drawn: a click in the track pages, one on an arrow steps.
+    QTest::mouseClick(bar.widget(), Qt::LeftButton, {}, QPoint(150, 8));
+    EXPECT_EQ(bar.value(), 10);
+    QTest::mouseClick(bar.widget(), Qt::LeftButton, {}, QPoint(191, 8));
+    EXPECT_EQ(bar.value(), 11);
+    QTest::mouseClick(bar.widget(), Qt::LeftButton, {}, QPoint(3, 8));
+    EXPECT_EQ(bar.value(), 10);
+    bar.setValue(100);
+    expectEdge(shot(bar), kRaised, QRect(168, 0, 15, 17));
 }
 
 // The windows the child shows on the X display, and the name each must have there: Qt
