@@ -32,7 +32,8 @@ long long nowNs()
 
 struct Start
 {
-    double ms = 0;
+    double ms = 0;    // from just before the start to the first paint
+    double cpuMs = 0; // the program's own CPU time to its first paint
     double kb = 0;
     bool ok = false;
 };
@@ -86,16 +87,17 @@ Start startOnce(const char *program, const std::string &platform)
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    long long stamp = 0;
-    if (std::sscanf(text.c_str(), "first-paint %lld", &stamp) != 1) return {};
-    return {static_cast<double>(stamp - t0) / 1e6, static_cast<double>(usage.ru_maxrss), true};
+    long long stamp = 0, cpu = 0;
+    if (std::sscanf(text.c_str(), "first-paint %lld %lld", &stamp, &cpu) != 2) return {};
+    return {static_cast<double>(stamp - t0) / 1e6, static_cast<double>(cpu) / 1e6,
+            static_cast<double>(usage.ru_maxrss), true};
 }
 
 void measure(const std::string &platform, const std::string &label)
 {
     startOnce(KW_GAME_PROGRAM, platform); // the first start of each warms the file cache
     startOnce(KW_PLAIN_PROGRAM, platform);
-    std::vector<double> gameMs, plainMs, gameKb, plainKb;
+    std::vector<double> gameMs, plainMs, gameCpu, plainCpu, gameKb, plainKb;
     int failed = 0;
     for (int i = 0; i < 21; ++i) {
         // Alternate which goes first, so neither always follows the other.
@@ -107,6 +109,7 @@ void measure(const std::string &platform, const std::string &label)
                 continue;
             }
             (game ? gameMs : plainMs).push_back(s.ms);
+            (game ? gameCpu : plainCpu).push_back(s.cpuMs);
             (game ? gameKb : plainKb).push_back(s.kb);
         }
     }
@@ -116,6 +119,9 @@ void measure(const std::string &platform, const std::string &label)
                     kw::bench::fastest(plainMs));
     kw::bench::compare("start-up to first paint (" + label + "), median of 21", kw::bench::median(gameMs),
                        kw::bench::median(plainMs), "ms", 1.15);
+    // The CPU each spent is less swayed by other work on the machine than the time it took.
+    kw::bench::note("start-up CPU to first paint (" + label + "), median of 21", kw::bench::median(gameCpu),
+                    "ms", kw::bench::median(plainCpu));
     kw::bench::compare("start-up peak memory (" + label + ")", kw::bench::median(gameKb),
                        kw::bench::median(plainKb), "kB", 1.15);
 }

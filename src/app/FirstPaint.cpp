@@ -25,9 +25,12 @@ class FirstPaintWatch : public QObject
         watched->event(e); // QObject::event is public; the window paints here
         if (!painted_) return true;
         done_ = true;
-        timespec now{};
+        timespec now{}, cpu{};
         clock_gettime(CLOCK_MONOTONIC, &now);
-        std::printf("first-paint %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        std::printf("first-paint %lld %lld\n",
+                    static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+                    static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec);
         std::fflush(stdout);
         QCoreApplication::exit(0);
         return true;
