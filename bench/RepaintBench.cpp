@@ -64,7 +64,7 @@ int main(int argc, char **argv)
 
     // The plain window, and its four labels where the dice are.
     QTemporaryDir dir;
-    const kw::bench::Mirror mirror = kw::bench::mirrorOf(board, dir);
+    const kw::bench::Mirror mirror = kw::bench::mirrorOf(board, dir, "board");
     std::vector<QLabel *> plainDice;
     auto plain = kw::bench::buildPlain(mirror);
     for (int i = 0; i < 4; ++i) {

@@ -1,5 +1,6 @@
 // Each rules page of the English and Welsh sets, from show (its load step: layout, captions,
-// pictures) to the painted window, against the board window's load and paint in the same run.
+// pictures) to the painted window, against the board window's load and paint taken in turns
+// with it.
 // The window is grabbed, so that every control draws as it would on screen. Limit: each page
 // at most half the board.
 #include "app/App.h"
@@ -14,6 +15,7 @@
 #include <QEvent>
 #include <QWidget>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,22 +28,26 @@ void drain()
     QCoreApplication::processEvents();
 }
 
-// Milliseconds from show to painted; the first run of each window, which decodes its
-// pictures, is left out.
-double loadAndPaint(kw::forms::Form &form)
+// Milliseconds from show to painted of a page and of the board, taken in turns run by run so
+// that a change in the machine's load falls on both alike; the first run of each window, which
+// decodes its pictures, is left out. The medians, the page's first.
+std::pair<double, double> loadAndPaint(kw::forms::Form &page, kw::forms::Form &board)
 {
-    std::vector<double> ms;
+    std::vector<double> ms[2];
     QElapsedTimer t;
     for (int i = 0; i <= kRuns; ++i) {
-        drain();
-        t.start();
-        form.show();
-        form.window()->grab();
-        if (i > 0) ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-        form.unload();
+        for (int k = 0; k < 2; ++k) {
+            kw::forms::Form &form = k == 0 ? page : board;
+            drain();
+            t.start();
+            form.show();
+            form.window()->grab();
+            if (i > 0) ms[k].push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+            form.unload();
+        }
     }
     drain();
-    return kw::bench::median(ms);
+    return {kw::bench::median(ms[0]), kw::bench::median(ms[1])};
 }
 
 } // namespace
@@ -57,14 +63,13 @@ int main(int argc, char **argv)
     app.module1.numPlayers = 4;
     app.module1.timeAllowed = 600;
 
-    const double board = loadAndPaint(app.kwi1);
     for (int set : {0, 6}) {
         app.module1.langIndex = set;
         app.module1.copyLanguageTexts();
         for (int page = 1; page <= kw::RulesSet::kPages; ++page) {
             kw::RulesPage &p = app.rules.page(set, page);
-            kw::bench::compare("load and paint " + p.name() + " (vs. the board)", loadAndPaint(p), board,
-                               "ms", 0.5);
+            const auto [pageMs, boardMs] = loadAndPaint(p, app.kwi1);
+            kw::bench::compare("load and paint " + p.name() + " (vs. the board)", pageMs, boardMs, "ms", 0.5);
         }
     }
     return kw::bench::exitCode();

@@ -13,18 +13,19 @@
 namespace kw::bench {
 namespace {
 
-QString pictureFile(const QImage &image, QTemporaryDir &dir, QHash<qint64, QString> &saved)
+QString pictureFile(const QImage &image, QTemporaryDir &dir, const QString &prefix,
+                    QHash<qint64, QString> &saved)
 {
     auto it = saved.find(image.cacheKey());
     if (it != saved.end()) return *it;
-    const QString path = dir.filePath(QString("picture%1.bmp").arg(saved.size()));
+    const QString path = dir.filePath(QString("%1-picture%2.bmp").arg(prefix).arg(saved.size()));
     image.save(path, "BMP");
     return *saved.insert(image.cacheKey(), path);
 }
 
 } // namespace
 
-Mirror mirrorOf(kw::forms::Form &form, QTemporaryDir &dir)
+Mirror mirrorOf(kw::forms::Form &form, QTemporaryDir &dir, const QString &prefix)
 {
     using namespace kw::forms;
     Mirror m;
@@ -35,7 +36,7 @@ Mirror mirrorOf(kw::forms::Form &form, QTemporaryDir &dir)
     if (const QImage *bg = form.backgroundPicture()) {
         Piece p;
         p.rect = QRect(QPoint(0, 0), bg->size());
-        p.picture = pictureFile(*bg, dir, saved);
+        p.picture = pictureFile(*bg, dir, prefix, saved);
         m.pieces.push_back(p);
     }
     auto *window = dynamic_cast<FormWindow *>(form.window());
@@ -57,7 +58,7 @@ Mirror mirrorOf(kw::forms::Form &form, QTemporaryDir &dir)
                                                                    : Qt::AlignLeft);
         if (c->kind() == Kind::Image) {
             const auto &image = static_cast<Image &>(*c).picture();
-            if (!image.isNull()) p.picture = pictureFile(image, dir, saved);
+            if (!image.isNull()) p.picture = pictureFile(image, dir, prefix, saved);
         }
         m.pieces.push_back(p);
     }

@@ -40,8 +40,8 @@ struct Mirror
 };
 
 // What the plain window needs to show what the loaded form shows now; the pictures are written
-// to `dir`.
-Mirror mirrorOf(kw::forms::Form &form, QTemporaryDir &dir);
+// to `dir`, their file names starting with `prefix` so that two mirrors never share a file.
+Mirror mirrorOf(kw::forms::Form &form, QTemporaryDir &dir, const QString &prefix);
 // The plain window, not yet shown.
 std::unique_ptr<QWidget> buildPlain(const Mirror &m);
 
