@@ -147,8 +147,10 @@ void paintMarkedButton(QPainter &p, const QWidget &w, const Control &c, Mark mar
     }
     text.draw(p);
     if (w.hasFocus() && !c.caption().empty()) {
+        // A row below the lines: the designed descent, rounded, leaves a smoothed
+        // descender's lowest row outside them.
         const int top = (r.height() - text.height()) / 2;
-        drawFocusRect(p, QRect(left - 1, top, text.width() + 2, text.height()).intersected(r));
+        drawFocusRect(p, QRect(left - 1, top, text.width() + 2, text.height() + 1).intersected(r));
     }
 }
 

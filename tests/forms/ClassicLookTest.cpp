@@ -333,6 +333,30 @@ TEST_F(ClassicLook, ACheckedCheckBoxIsASunkenWhiteSquareWithABlackMark)
             EXPECT_EQ(at(img, x, y), colour(0xFFFFFF)) << x << "," << y;
 }
 
+TEST_F(ClassicLook, TheFocusRectangleOfACheckBoxHoldsItsCaptionsDescenders)
+{
+    forms::CheckBox &c = *look.Check1;
+    c.setCaption("gjpqy");
+    c.setFont({"Arial", 12, true});
+    c.setForeColor(0x0000FF);
+    look.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(look.window()));
+    c.setFocus();
+    const QImage img = shot(c);
+    int inkBottom = -1, rectBottom = -1;
+    for (int y = 0; y < img.height(); ++y) {
+        int dots = 0;
+        for (int x = forms::kCheckBoxSize; x < img.width(); ++x) {
+            const QColor p = at(img, x, y);
+            if (p.red() > 100 && p.red() > p.blue() + 40) inkBottom = y;
+            dots += p == colour(0x000000);
+        }
+        if (dots > 10) rectBottom = y;
+    }
+    ASSERT_GE(rectBottom, 0) << "no focus rectangle";
+    EXPECT_LT(inkBottom, rectBottom);
+}
+
 TEST_F(ClassicLook, ASelectedOptionIsASunkenWhiteDiscWithABlackDot)
 {
     QImage img = shot(*look.Option1);
@@ -360,6 +384,13 @@ TEST_F(ClassicLook, ATextBoxIsSunkenInItsOwnColours)
         for (int x = 2; x < 40; ++x)
             yellow |= at(img, x, y).red() > 200 && at(img, x, y).green() > 200 && at(img, x, y).blue() < 80;
     EXPECT_TRUE(yellow) << "no yellow text";
+
+    // With the focus it keeps the same edge: no ring of the desktop's style.
+    look.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(look.window()));
+    look.Text1->setFocus();
+    ASSERT_TRUE(look.Text1->widget()->hasFocus());
+    expectEdge(shot(*look.Text1), kSunken, img.rect());
 }
 
 TEST_F(ClassicLook, AScrollBarHasRaisedSquareArrowsAndThumbOverACheckeredTrack)
