@@ -2,7 +2,9 @@
 
 #include "soak/BoardCheck.h"
 
+#include "core/FieldReader.h"
 #include "core/HighScoreTable.h"
+#include "core/NumberMaking.h"
 #include "core/Numeric.h"
 #include "core/SavedGame.h"
 #include "forms/FormWindow.h"
@@ -71,14 +73,15 @@ int weight(const Control &c, int elements)
         int index, weight;
     };
     static const Rule rules[] = {
-        {"Titlefrm", "Label7", -1, 100},      // Exit: the end of the program
-        {"Startplay2", "Label3", 0, 150},     // Exit
-        {"Startautoplay2", "Label3", 0, 150}, // Exit
-        {"kwi1", "Label14", -1, 100},         // Cheat Chart
-        {"kwi1", "Label3", 0, 5},             // Exit
-        {"kwi1", "Label3", 1, 5},             // New Game
-        {"kwi1", "Label3", 2, 6000},          // Throw Dice
-        {"kwi1", "Label1", -2, 4000},         // the numbers, all together
+        {"Titlefrm", "Label7", -1, 100},         // Exit: the end of the program
+        {"Startplay2", "Label3", 0, 150},        // Exit
+        {"Startautoplay2", "Label3", 0, 150},    // Exit
+        {"kwi1", "Label14", -1, 30},             // Cheat Chart
+        {"kwi1", "Label3", 0, 1},                // Exit
+        {"kwi1", "Label3", 1, 1},                // New Game
+        {"kwi1", "Label3", 2, 6000},             // Throw Dice
+        {"kwi1", "Label1", -2, 4000},            // the numbers, all together
+        {"Startautoplay2", "Option1", -2, 3000}, // the levels, so that each is played
     };
     for (const Rule &r : rules) {
         if (c.form().name() != r.form || c.name() != r.name) continue;
@@ -117,6 +120,8 @@ std::vector<Session::Target> Session::targets() const
     for (Form *f : app_->forms()) {
         FormWindow *w = windowOf(*f);
         if (!w || !w->isVisible()) continue;
+        // The close box: the chart has one; the other windows ignore the request.
+        out.push_back({nullptr, 100, w});
         for (const auto &c : w->controls) {
             QWidget *cw = c->widget();
             if (!cw || !cw->isVisible() || !cw->isEnabled() || !c->enabled()) continue;
@@ -127,7 +132,11 @@ std::vector<Session::Target> Session::targets() const
             // Each control array counts as one thing to click, so that the hundred numbers
             // of the board do not drown its buttons.
             const int elements = static_cast<int>(s.elements.size());
-            out.push_back({c.get(), weight(*c, std::max(1, elements))});
+            int wt = weight(*c, std::max(1, elements));
+            // Once a game is over, the child soon takes Exit or New Game.
+            if (f == &app_->kwi1 && c->name() == "Label3" && c->index() <= 1 && app_->kwi1.gameOver > 0)
+                wt = 1500;
+            out.push_back({c.get(), wt});
         }
     }
     return out;
@@ -153,27 +162,64 @@ void Session::type(Control &c)
     click(c);
     if (!c.widget()) return;
     QPointer<QWidget> w = c.widget();
-    // Mostly a short number, so that clocks are small enough to run out; now and then
-    // anything at all.
-    static const char keys[] = "0123456789 -+.,aZ!\"";
     std::string typed;
     const int rubs = static_cast<int>(rng_() % 6);
     for (int i = 0; i < rubs && w; ++i)
         QTest::keyClick(w, Qt::Key_Backspace);
-    const int n = static_cast<int>(rng_() % 4);
-    for (int i = 0; i < n && w; ++i) {
-        const char k = rng_() % 5 ? static_cast<char>('0' + rng_() % 10) : keys[rng_() % (sizeof keys - 1)];
-        typed += k;
-        QTest::keyClick(w, k);
+    if (c.form().name() == "highscores") {
+        // A name: letters, blanks, accents, the comma and the quote of the file's fields,
+        // now and then longer than the box takes.
+        static const QString letters = QString::fromUtf8("AaBbEeMmOoZz ,\"'-éÉñß7");
+        QString name;
+        const int n = static_cast<int>(rng_() % 10 == 0 ? 20 + rng_() % 40 : rng_() % 10);
+        for (int i = 0; i < n; ++i)
+            name += letters[static_cast<qsizetype>(rng_() % static_cast<uint64_t>(letters.size()))];
+        typed = name.toStdString();
+        for (const QChar ch : name) {
+            if (!w) break;
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    } else {
+        // Mostly a short number, so that clocks are small enough to run out; now and then
+        // anything at all.
+        static const char keys[] = "0123456789 -+.,aZ!\"";
+        const int n = static_cast<int>(rng_() % 4);
+        for (int i = 0; i < n && w; ++i) {
+            const char k =
+                rng_() % 5 ? static_cast<char>('0' + rng_() % 10) : keys[rng_() % (sizeof keys - 1)];
+            typed += k;
+            QTest::keyClick(w, k);
+        }
     }
     if (w && rng_() % 3 == 0) QTest::keyClick(w, Qt::Key_Return);
     note("typed " + std::to_string(rubs) + " backspaces and \"" + typed + "\"");
 }
 
+Control *Session::aim(Control *c)
+{
+    // Five times in six the child clicks a free number that the dice shown make, worked
+    // out from the dice as they read; otherwise any number at all.
+    kwi1 &b = app_->kwi1;
+    if (c->form().name() != "kwi1" || c->name() != "Label1" || rng_() % 6 == 0) return c;
+    std::array<int16_t, 4> dice{};
+    for (int i = 0; i < 4; ++i) {
+        const double v = leadingValue(b.Label4[i].caption());
+        if (v < 1 || v > 6) return c;
+        dice[static_cast<size_t>(i)] = static_cast<int16_t>(v);
+    }
+    NumberMaking making;
+    making.makeNumbers(dice[0], dice[1], dice[2], dice[3]);
+    std::vector<int> free;
+    for (int n = 1; n <= 100; ++n)
+        if (making.isAllowed(n) && b.Label1[n].visible() && b.Label1[n].enabled()) free.push_back(n);
+    if (free.empty()) return c;
+    return &b.Label1[free[rng_() % free.size()]];
+}
+
 void Session::letTimeRun()
 {
     const uint64_t r = rng_() % 100;
-    const int64_t ms = r < 55   ? static_cast<int64_t>(rng_() % 120)
+    const int64_t ms = r < 30   ? static_cast<int64_t>(rng_() % 120)
                        : r < 90 ? 120 + static_cast<int64_t>(rng_() % 3000)
                                 : 3000 + static_cast<int64_t>(rng_() % 60000);
     note("time " + std::to_string(ms) + "ms");
@@ -191,17 +237,21 @@ void Session::event()
         letTimeRun();
     } else {
         int pick = static_cast<int>(rng_() % static_cast<uint64_t>(total));
-        Control *c = nullptr;
-        for (const Target &t : all) {
-            if ((pick -= t.weight) < 0) {
-                c = t.control;
+        const Target *t = nullptr;
+        for (const Target &each : all) {
+            if ((pick -= each.weight) < 0) {
+                t = &each;
                 break;
             }
         }
-        if (c->kind() == Kind::TextBox)
+        if (t->closeBox) {
+            note("close box of " + t->closeBox->objectName().toStdString());
+            t->closeBox->close();
+        } else if (Control *c = aim(t->control); c->kind() == Kind::TextBox) {
             type(*c);
-        else
+        } else {
             click(*c);
+        }
         if (rng_() % 2) letTimeRun();
     }
     // As the event loop does after every event: layouts, repaints, deferred deletes.
@@ -260,6 +310,10 @@ std::string Session::boardBroken()
     kwi1 &b = app_->kwi1;
     const Module1 &m = app_->module1;
     if (!b.isVisible()) {
+        if (game_.on && !wasOver_) {
+            ++kinds_["left"];
+            note("the game is left before its end");
+        }
         game_.on = false;
         wasOver_ = false;
         return {};
@@ -268,13 +322,19 @@ std::string Session::boardBroken()
     const int covered = b.coveredNext - 1;
     // A board made afresh (a new game, a restore) starts a new game to follow.
     if (!game_.on || covered < game_.covered) {
+        if (game_.on && !wasOver_) {
+            ++kinds_["left"];
+            note("the game is left before its end");
+        }
         game_ = Followed{};
         game_.on = true;
+        wasOver_ = false;
+        ++gamesBegun_;
         ++kinds_[m.computerLevel     ? "cpu" + std::to_string(m.computerLevel)
                  : m.numPlayers == 1 ? "solo"
                                      : std::to_string(m.numPlayers) + "p"];
-        if (m.timeAllowed) ++kinds_["clocks"];
-        if (m.soundOn) ++kinds_["sound"];
+        ++kinds_[m.timeAllowed ? "clocks" : "noclocks"];
+        ++kinds_[m.soundOn ? "sound" : "silent"];
         if (b.turnCounter != -1) ++kinds_["restored"];
         ++kinds_["lang" + std::to_string(m.langIndex)];
         game_.covered = covered;
@@ -323,6 +383,7 @@ std::string Session::boardBroken()
     game_.scores = scores;
     if (b.gameOver > 0 && !wasOver_) {
         ++gamesEnded_;
+        ++kinds_[chainExists(m.board) ? "ended by a chain" : "ended by the clocks"];
         game_.coveredList = b.coveredList;
         game_.owners = m.board;
     }
@@ -342,13 +403,21 @@ std::string Session::filesBroken() const
     const std::string saved = h_.userFile("lastgame.inf");
     std::string why;
     if (saved != "<missing>" && !SavedGame::read(saved, &why)) return "lastgame.inf does not restore: " + why;
-    // The high scores read back and written again give the very same file.
+    // The high scores give all twenty fields, and what they give reads back the same once
+    // written again (the reader drops the blanks around a name, as it always has).
     const std::string scores = h_.userFile("highscores.txt");
     if (scores != "<missing>") {
-        HighScoreTable::Names names;
-        HighScoreTable::Scores values{};
+        FieldReader fields(scores);
+        int count = 0;
+        while (fields.hasField() && count <= 20) {
+            fields.readField();
+            ++count;
+        }
+        HighScoreTable::Names names, again;
+        HighScoreTable::Scores values{}, valuesAgain{};
         HighScoreTable::read(scores, names, values);
-        if (HighScoreTable::write(names, values) != scores)
+        HighScoreTable::read(HighScoreTable::write(names, values), again, valuesAgain);
+        if (count != 20 || again != names || valuesAgain != values)
             return "highscores.txt does not read back:\n" + scores;
     }
     return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/FormWindow.h"
 #include "fuzz/StderrCatcher.h"
 #include "support/Harness.h"
 
@@ -27,19 +28,27 @@ class Session
     // returns a description of the first broken invariant, empty when none broke.
     std::string play(int maxEvents, fuzz::StderrCatcher *errors);
     int events() const { return events_; }
+    // Games begun on the board, and those of them played to their end.
+    int gamesBegun() const { return gamesBegun_; }
     int gamesEnded() const { return gamesEnded_; }
-    // Games begun on the board by kind: "2p", "solo", "cpu1".."cpu3", then "clocks",
-    // "sound", "restored" and "lang<n>" across them.
+    // Games begun on the board by kind: "2p", "solo", "cpu1".."cpu3", then "clocks" or
+    // "noclocks", "sound" or "silent", "restored" and "lang<n>" across them, and "left" for
+    // those left before their end (Exit, New Game, a restore); "ended by a chain" and "ended
+    // by the clocks" for those played to their end.
     const std::map<std::string, int> &kinds() const { return kinds_; }
 
   private:
+    // A control to click, or else the close box of a window's title bar.
     struct Target
     {
         forms::Control *control;
         int weight;
+        forms::FormWindow *closeBox = nullptr;
     };
     std::vector<Target> targets() const;
     void event();
+    // The control actually clicked when `c` is picked.
+    forms::Control *aim(forms::Control *c);
     void click(forms::Control &c);
     void type(forms::Control &c);
     void letTimeRun();
@@ -54,6 +63,7 @@ class Session
     std::mt19937_64 rng_;
     fuzz::StderrCatcher *errors_ = nullptr;
     int events_ = 0;
+    int gamesBegun_ = 0;
     int gamesEnded_ = 0;
     std::map<std::string, int> kinds_;
     bool wasOver_ = false;
