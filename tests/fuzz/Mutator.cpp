@@ -44,7 +44,7 @@ uint64_t variantSeed(uint64_t runSeed, const std::string &file, uint64_t index)
 
 void Mutator::mutateOnce(std::string &s, std::string &how)
 {
-    switch (below(12)) {
+    switch (below(13)) {
     case 0: { // truncation
         s.resize(place(s));
         how += "truncate;";
@@ -137,6 +137,17 @@ void Mutator::mutateOnce(std::string &s, std::string &how)
             }
         }
         how += "separator;";
+        break;
+    }
+    case 11: { // a binary number at the edges of its range, in a picture's header above all
+        static constexpr std::array<uint32_t, 10> edges = {
+            0, 1, 0x7fff, 0x8000, 0xffff, 0x10000, 0x7fffffff, 0x80000000, 0xffffffff, 0x4000 + 1};
+        const size_t width = chance(50) ? 4 : 2;
+        const size_t at = static_cast<size_t>(chance(75) ? below(std::min<size_t>(s.size(), 64)) : place(s));
+        const uint32_t value = edges[below(edges.size())];
+        for (size_t i = 0; i < width && at + i < s.size(); ++i)
+            s[at + i] = static_cast<char>((value >> (8 * i)) & 0xff);
+        how += "binary number;";
         break;
     }
     default: { // empty

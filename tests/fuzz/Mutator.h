@@ -22,7 +22,7 @@ struct Variant
 
 // Seeded damage to a good file: truncations, random bytes, NUL bytes, huge lines and
 // fields, unbalanced quotes, changed line ends, bytes that are not UTF-8, numbers out of
-// every range, and now and then no regular file at all.
+// every range (as text, and as binary in a header), and now and then no regular file at all.
 class Mutator
 {
   public:

@@ -64,39 +64,41 @@ void save(const Paths &paths, const std::string &name, const std::string &text)
 }
 
 // A program killed at any moment while it saves the language setting, a game or the high
-// scores leaves the old file or the new one, whole.
-TEST(SaveKill, TheFileOnDiskIsAlwaysTheOldOrTheNewOneWhole)
+// scores leaves the old file or the new one, whole: 200 kills for each file.
+class SaveKill : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(SaveKill, TheFileOnDiskIsAlwaysTheOldOrTheNewOneWhole)
 {
     Harness h;
-    std::mt19937 rng(20261219);
+    const std::string file = GetParam();
+    std::mt19937 rng(20261219 + static_cast<unsigned>(file.size()));
     // The language setting is written large here, so that kills fall inside its write too.
-    const std::string names[] = {"numlang.txt", "lastgame.inf", "highscores.txt"};
-    const std::string &name = names[0];
+    const bool language = file == "numlang.txt";
+    const auto make = [&](int n) {
+        return language                 ? generation(n, 400 + rng() % 400)
+               : file == "lastgame.inf" ? savedGame(rng)
+                                        : highScores(rng);
+    };
 
     // How long one save takes when warm, so that the kills fall before, inside and after it.
     std::vector<int64_t> times;
     for (int i = 0; i < 5; ++i) {
+        const std::string text = make(i);
         const auto t0 = std::chrono::steady_clock::now();
-        save(h.paths, name, generation(i, 600));
+        save(h.paths, file, text);
         times.push_back(
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0)
                 .count());
     }
     std::sort(times.begin(), times.end());
-    const int window = static_cast<int>(std::clamp<int64_t>(times[2] * 4, 300, 2000));
+    const int window = static_cast<int>(std::clamp<int64_t>(times[2] * 12, 500, 8000));
 
     int kept = 0, replaced = 0;
-    for (const std::string &file : names)
-        save(h.paths, file,
-             file == name       ? generation(0, 400)
-             : file == names[1] ? savedGame(rng)
-                                : highScores(rng));
     for (int k = 1; k <= kKills; ++k) {
-        const std::string &file = names[k % 3];
         const std::string before = h.userFile(file);
-        const std::string next = file == name       ? generation(k, 400 + rng() % 400)
-                                 : file == names[1] ? savedGame(rng)
-                                                    : highScores(rng);
+        const std::string next = make(k);
         std::fflush(nullptr);
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
@@ -136,10 +138,19 @@ TEST(SaveKill, TheFileOnDiskIsAlwaysTheOldOrTheNewOneWhole)
         }
     }
     // A save cut off in its middle leaves its temporary file beside the real one.
-    const auto cut = QDir(h.userDir.path()).entryList(QDir::Files).size() - 3;
-    std::printf("%d kills: old file kept %d times, new file %d times, %lld saves cut inside their write\n",
-                kKills, kept, replaced, static_cast<long long>(cut));
+    const auto cut = QDir(h.userDir.path()).entryList(QDir::Files).size() - 1;
+    std::printf(
+        "%s: %d kills: old file kept %d times, new file %d times, %lld saves cut inside their write\n",
+        file.c_str(), kKills, kept, replaced, static_cast<long long>(cut));
+    EXPECT_GT(kept, 0);
+    EXPECT_GT(replaced, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, SaveKill, ::testing::Values("numlang.txt", "lastgame.inf", "highscores.txt"),
+                         [](const auto &info) {
+                             std::string name = info.param;
+                             return name.substr(0, name.find('.'));
+                         });
 
 } // namespace
 } // namespace kw::test
