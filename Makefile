@@ -4,7 +4,7 @@ TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench soak fuzz clean
+.PHONY: all deps configure build run test bench soak fuzz picture clean
 
 all: build
 
@@ -32,9 +32,14 @@ SEED ?= $(shell date +%s)
 fuzz: build
 	@cd $(BUILD) && KW_FUZZ_VARIANTS=100000 KW_FUZZ_SEED=$(SEED) QT_QPA_PLATFORM=offscreen tests/test_fuzz
 
-# Random play of 10 000 whole games from the title screen; SEED=n replays a run.
+# Random play of 10 000 games from the title screen, its shards in parallel; SEED=n replays a run.
 soak: build
-	@cd $(BUILD) && KW_SOAK_GAMES=10000 KW_SOAK_SEED=$(SEED) QT_QPA_PLATFORM=offscreen tests/test_soak
+	@bash tests/soak/run.sh $(BUILD) 10000 $(SEED)
+
+# The README's picture of the board in play, drawn by the build on the offscreen platform.
+picture: build
+	@mkdir -p docs
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/tools/boardpicture/kwboardpicture $(BUILD)/data docs/board.png
 
 clean:
 	@rm -rf $(BUILD)
