@@ -38,6 +38,8 @@ std::vector<Design> lookDesign()
          .back = kBlue, .value = 1},
         {.kind = Kind::TextBox, .name = "Text1", .left = 3300, .top = 1800, .width = 1500, .height = 405,
          .fore = 0x00FFFF, .back = 0x000000},
+        {.kind = Kind::Frame, .name = "Frame1", .left = 0, .top = 4050, .width = 1500, .height = 450, .back = 0x000000,
+         .border = true},
         {.kind = Kind::HScrollBar, .name = "HScroll1", .left = 3000, .top = 3000, .width = 3000, .height = 255,
          .value = 0, .min = 0, .max = 100, .smallChange = 1, .largeChange = 10},
     };
@@ -65,6 +67,7 @@ class Look : public forms::Form
     forms::Ref<forms::OptionButton> Option1{this, "Option1"};
     forms::Ref<forms::TextBox> Text1{this, "Text1"};
     forms::Ref<forms::HScrollBar> HScroll1{this, "HScroll1"};
+    forms::Ref<forms::Frame> Frame1{this, "Frame1"};
 };
 
 QImage shot(forms::Control &c)
@@ -91,6 +94,8 @@ struct Rings
 constexpr Rings kSunken{forms::kButtonShadow, forms::kButtonHighlight, forms::kButtonDarkShadow,
                         forms::kButtonLight};
 constexpr Rings kRaised{forms::kButtonHighlight, forms::kButtonDarkShadow, forms::kButtonLight,
+                        forms::kButtonShadow};
+constexpr Rings kEtched{forms::kButtonShadow, forms::kButtonHighlight, forms::kButtonHighlight,
                         forms::kButtonShadow};
 
 // Checks the edge of a control's image: its outermost rows and columns, and the ring
@@ -146,6 +151,14 @@ TEST_F(ClassicLook, ABorderedLabelsEdgeTakesItsOutermostPixels)
     expectEdge(img, kSunken, img.rect());
     EXPECT_EQ(at(img, 2, 2), colour(0x000000)); // the fill starts inside the edge
     EXPECT_EQ(at(img, 57, 27), colour(0x000000));
+}
+
+TEST_F(ClassicLook, ABorderedFramesEtchedEdgeTakesItsOutermostPixels)
+{
+    const QImage img = shot(*look.Frame1);
+    ASSERT_EQ(img.size(), QSize(100, 30));
+    expectEdge(img, kEtched, img.rect());
+    EXPECT_EQ(at(img, 2, 2), colour(0x000000));
 }
 
 // The first baseline stands the designed face's ascent below the top of the box: an "H"
@@ -453,6 +466,10 @@ TEST(BlankTitle, AWindowWithoutATitleHasEmptyNamesOnTheDisplay)
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("DISPLAY", display);
     env.insert("KW_BLANK_TITLE_CHILD", "1");
+    // The display's libraries (D-Bus among them) leave allocations at exit that a leak
+    // check in the child would fail on; the leaks of our own code are checked in-process.
+    const QString asan = env.value("ASAN_OPTIONS");
+    env.insert("ASAN_OPTIONS", asan.isEmpty() ? "detect_leaks=0" : asan + ":detect_leaks=0");
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=BlankTitleChild.*"});
     ASSERT_TRUE(child.waitForStarted(5000));
