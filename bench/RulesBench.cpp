@@ -1,4 +1,4 @@
-// Each rules page of the English and Welsh sets, from show (its load step: layout, captions,
+// Each rules page of every language set, from show (its load step: layout, captions,
 // pictures) to the painted window, against the board window's load and paint taken in turns
 // with it.
 // The window is grabbed, so that every control draws as it would on screen. Limit: each page
@@ -29,14 +29,16 @@ void drain()
 }
 
 // Milliseconds from show to painted of a page and of the board, taken in turns run by run so
-// that a change in the machine's load falls on both alike; the first run of each window, which
-// decodes its pictures, is left out. The medians, the page's first.
+// that a change in the machine's load falls on both alike, each going first in every other
+// pair; the first run of each window, which decodes its pictures, is left out. The medians, the
+// page's first.
 std::pair<double, double> loadAndPaint(kw::forms::Form &page, kw::forms::Form &board)
 {
     std::vector<double> ms[2];
     QElapsedTimer t;
     for (int i = 0; i <= kRuns; ++i) {
-        for (int k = 0; k < 2; ++k) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const int k = (turn + i) % 2;
             kw::forms::Form &form = k == 0 ? page : board;
             drain();
             t.start();
@@ -63,7 +65,7 @@ int main(int argc, char **argv)
     app.module1.numPlayers = 4;
     app.module1.timeAllowed = 600;
 
-    for (int set : {0, 6}) {
+    for (int set = 0; set < kw::RulesSet::kCount; ++set) {
         app.module1.langIndex = set;
         app.module1.copyLanguageTexts();
         for (int page = 1; page <= kw::RulesSet::kPages; ++page) {

@@ -285,22 +285,42 @@ TEST_F(RulesFromSetUp, AGameStartClosesTheEnglishPagesOnly)
     EXPECT_TRUE(app->kwi1.isVisible());
 }
 
-TEST_F(RulesTest, AMissingPictureIsLoggedAndThePageWorks)
+TEST_F(RulesTest, APictureMissingOrUnreadableIsLoggedAndThePageWorks)
 {
-    DataCopy copy;
-    copy.remove("images/startge.jpg");
-    makeApp(copy.path());
-    loadTexts();
-    useLanguage(2);
-    testing::internal::CaptureStderr();
-    RulesPage &p1 = open(2, 1);
-    const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("Kwimborulesge"), std::string::npos) << log;
-    auto &image = static_cast<forms::Image &>(p1.control("Image1"));
-    EXPECT_FALSE(image.hasPicture());
-    EXPECT_EQ(p1.Label1[70].caption(), "Seite 1 von 5");
-    click(p1.Label3[1]);
-    EXPECT_TRUE(rules().Kwimborules2ge.isVisible());
+    struct Case
+    {
+        const char *file;
+        bool damaged; // else missing
+        int set, page;
+        const char *image, *otherImage; // the picture that fails, one that still shows
+        const char *indicator;
+    };
+    const Case table[] = {
+        {"images/startge.jpg", false, 2, 1, "Image1", nullptr, "Seite 1 von 5"},
+        {"images/doublekwimbo.jpg", true, 4, 4, "Image2", "Image1", "Pagina 4 di 5"},
+    };
+    for (const Case &c : table) {
+        SCOPED_TRACE(c.file);
+        DataCopy copy;
+        if (c.damaged)
+            copy.write(c.file, "not a picture");
+        else
+            copy.remove(c.file);
+        makeApp(copy.path());
+        loadTexts();
+        useLanguage(c.set);
+        testing::internal::CaptureStderr();
+        RulesPage &page = open(c.set, c.page);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find(page.name()), std::string::npos) << log;
+        EXPECT_FALSE(static_cast<forms::Image &>(page.control(c.image)).hasPicture());
+        if (c.otherImage) {
+            EXPECT_TRUE(static_cast<forms::Image &>(page.control(c.otherImage)).hasPicture());
+        }
+        EXPECT_EQ(page.Label1[70].caption(), c.indicator);
+        click(page.Label3[1]);
+        EXPECT_TRUE(rules().page(c.set, c.page + 1).isVisible());
+    }
 }
 
 // A few telling values of the set layouts, against the tables they come from.
