@@ -25,7 +25,6 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QScreen>
-#include <QTimer>
 
 namespace kw::forms {
 namespace {
@@ -153,15 +152,15 @@ void Form::load()
     }
     win_->setWindowTitle(QString::fromStdString(caption_));
     if (window_.icon) {
-        // The icon is decoded once the window is up, so it never delays the first paint.
+        // The icon is decoded once the window has painted, so it never delays the first paint.
         QPointer<FormWindow> w = win_;
         const std::string icon = window_.icon;
         // A window without its icon is still a window: any failure is logged and passed over.
-        QTimer::singleShot(0, win_, [this, w, icon] {
+        win_->afterFirstPaint = [this, w, icon] {
             fire("Form_Icon", [&] {
                 if (w) w->setWindowIcon(QIcon(QPixmap::fromImage(readPicture(icon))));
             });
-        });
+        };
     }
     applyWindowGeometry();
 

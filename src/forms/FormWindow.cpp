@@ -6,8 +6,10 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QTimer>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #ifdef KW_HAVE_XCB
 #include <xcb/xcb.h>
@@ -59,6 +61,10 @@ bool FormWindow::event(QEvent *e)
 {
     const bool handled = QWidget::event(e);
     switch (e->type()) {
+    case QEvent::Paint:
+        // No child is opaque, so the window itself paints whenever any part of it does.
+        if (afterFirstPaint) QTimer::singleShot(0, this, std::exchange(afterFirstPaint, nullptr));
+        break;
     case QEvent::WinIdChange:
     case QEvent::Show:
     case QEvent::WindowTitleChange:

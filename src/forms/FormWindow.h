@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -26,6 +27,8 @@ class FormWindow : public QWidget
     std::set<const QWidget *> windowedParents;
     // Detached from its form by an unload: no event reaches the form any more.
     void detach();
+    // Run once, just after the window's first paint: work that must not delay it.
+    std::function<void()> afterFirstPaint;
 
   protected:
     bool event(QEvent *e) override;

@@ -249,5 +249,35 @@ TEST_F(FormLifecycle, TransparentLabelOverAPicture)
     EXPECT_THROW(f.Picture1->setPicture("missing.bmp"), GameError);
 }
 
+// The window icon (the title's is a PNG picture) is read only once the window has painted, so
+// that reading it never delays the first paint, and it is set right after.
+class WindowIcon : public AppTest
+{
+};
+
+TEST_F(WindowIcon, IsSetJustAfterTheFirstPaint)
+{
+    struct FirstPaint : QObject
+    {
+        QWidget *window = nullptr;
+        int paints = 0;
+        bool iconAtFirstPaint = false;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (o == window && e->type() == QEvent::Paint && paints++ == 0)
+                iconAtFirstPaint = !window->windowIcon().isNull();
+            return false;
+        }
+    } watch;
+    app->Titlefrm.ensureLoaded();
+    watch.window = app->Titlefrm.window();
+    watch.window->installEventFilter(&watch);
+    app->Titlefrm.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !watch.window->windowIcon().isNull(); }, 2000));
+    EXPECT_GE(watch.paints, 1);
+    EXPECT_FALSE(watch.iconAtFirstPaint);
+    watch.window->removeEventFilter(&watch);
+}
+
 } // namespace
 } // namespace kw::test
