@@ -3,6 +3,13 @@
 // with it.
 // The window is grabbed, so that every control draws as it would on screen. Limit: each page
 // at most half the board.
+//
+// The first opening, pictures not yet read and glyphs not yet drawn, is shown apart for the
+// English set's pages, beside the board's, with no verdict: the limit is on the openings a
+// reader makes again and again. A process has one first opening of each window, so each first
+// opening, the board's as well, runs in fresh processes of this program and the medians over
+// them are shown. Qt's image plug-ins are loaded before anything is timed, as a game has them by
+// the time either opens.
 #include "app/App.h"
 #include "board/kwi1.h"
 #include "fakes/FakeServices.h"
@@ -13,7 +20,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QImage>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QTemporaryDir>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +35,7 @@
 namespace {
 
 constexpr int kRuns = 41;
+constexpr int kProcesses = 7;
 
 void drain()
 {
@@ -54,9 +69,61 @@ std::pair<double, double> loadAndPaint(kw::forms::Form &page, kw::forms::Form &b
 
 } // namespace
 
+// One process: the first opening of page `page` of set `set` (0: the board) in milliseconds,
+// printed on stdout.
+int firstOpening(int argc, char **argv, int set, int page)
+{
+    QApplication qapp(argc, argv);
+    kw::FakeServices fake{KW_BUILD_DATA_DIR};
+    kw::App app(fake.services);
+    app.Titlefrm.show(); // the text tables, as a run starts
+    drain();
+    app.Titlefrm.unload();
+    drain();
+    {
+        QTemporaryDir dir;
+        const QString probe = dir.filePath("probe.bmp");
+        QImage(1, 1, QImage::Format_RGB32).save(probe, "BMP");
+        QPixmap loadsThePlugins(probe);
+        QPixmapCache::clear();
+    }
+    app.module1.numPlayers = 4;
+    app.module1.timeAllowed = 600;
+    app.module1.langIndex = static_cast<int16_t>(set);
+    app.module1.copyLanguageTexts();
+    kw::forms::Form &form = page == 0 ? static_cast<kw::forms::Form &>(app.kwi1) : app.rules.page(set, page);
+    drain();
+    QElapsedTimer t;
+    t.start();
+    form.show();
+    form.window()->grab();
+    std::printf("%f\n", static_cast<double>(t.nsecsElapsed()) / 1e6);
+    return 0;
+}
+
+// The median over fresh processes of one window's first opening; a process that failed counts
+// as a slow one.
+double firstOpeningMedian(const char *program, int set, int page)
+{
+    std::vector<double> ms;
+    const std::string command = "'" + std::string(program) + "' --first " + std::to_string(set) + " " +
+                                std::to_string(page) + " 2>/dev/null";
+    for (int i = 0; i < kProcesses; ++i) {
+        double v = 1e9;
+        if (FILE *child = popen(command.c_str(), "r")) {
+            if (std::fscanf(child, "%lf", &v) != 1) v = 1e9;
+            pclose(child);
+        }
+        ms.push_back(v);
+    }
+    return kw::bench::median(ms);
+}
+
 int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 3 && std::strcmp(argv[1], "--first") == 0)
+        return firstOpening(argc, argv, std::atoi(argv[2]), std::atoi(argv[3]));
     QApplication qapp(argc, argv);
     kw::FakeServices fake{KW_BUILD_DATA_DIR};
     kw::App app(fake.services);
@@ -74,5 +141,10 @@ int main(int argc, char **argv)
             kw::bench::compare("load and paint " + p.name() + " (vs. the board)", pageMs, boardMs, "ms", 0.5);
         }
     }
+
+    const double boardFirst = firstOpeningMedian(argv[0], 0, 0);
+    for (int page = 1; page <= kw::RulesSet::kPages; ++page)
+        kw::bench::note("first opening of " + app.rules.page(0, page).name() + " (vs. the board's)",
+                        firstOpeningMedian(argv[0], 0, page), "ms", boardFirst);
     return kw::bench::exitCode();
 }
