@@ -444,6 +444,7 @@ struct TitleCase
 };
 constexpr TitleCase kTitleCases[] = {
     {"untitled", "", nullptr, ""},
+    {"a single blank", " ", nullptr, " "},
     {"retitled blank", "Kwimbo!", "", ""},
     {"titled", "Kwimbo!", nullptr, "Kwimbo!"},
 };
