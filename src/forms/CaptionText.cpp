@@ -30,6 +30,11 @@ void CaptionText::update(const Params &params)
     ++layouts_;
 
     QString text = QString::fromStdString(params.text);
+    // A caption from a damaged file may run to megabytes. No screen shows more than this many
+    // characters of one caption, and laying out the rest would take minutes.
+    constexpr qsizetype kMostShown = 1 << 16;
+    if (text.size() > kMostShown)
+        text.truncate(text.at(kMostShown - 1).isHighSurrogate() ? kMostShown - 1 : kMostShown);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     const QRect &box = params.box;
