@@ -31,41 +31,48 @@ void expectTable(const TextTable &t, int rows, const std::vector<std::string> &b
     }
 }
 
+struct Table
+{
+    const char *file;
+    int rows;
+    TextTable Module1::*table;
+};
+
+class TextTableFuzz : public FileFuzz, public ::testing::WithParamInterface<Table>
+{
+};
+
 // Both text tables: a damaged file stops its load where the fields run out, the title screen
 // takes the board-sized fallback, and the captions stay those of the last whole load.
-TEST_F(FileFuzz, TextTablesLoadWholeOrStopWhereTheFieldsRunOut)
+TEST_P(TextTableFuzz, LoadsWholeOrStopsWhereTheFieldsRunOut)
 {
-    struct Table
-    {
-        const char *file;
-        int rows;
-        TextTable Module1::*table;
-    };
-    for (const Table t :
-         {Table{"text\\text.csv", 40, &Module1::uiText}, Table{"text\\rules.csv", 64, &Module1::rulesText}}) {
-        app->start();
-        Module1 &m = app->module1;
-        const std::string rel = std::string(t.file).replace(4, 1, "/");
-        fuzz(t.file, dataFile(rel), kVariants, [&](const Variant &v, uint64_t i) {
-            const std::vector<std::string> before = cells(m.*t.table, t.rows);
-            const std::string footer = m.footerText;
-            reload(app->Titlefrm);
-            const size_t wanted = static_cast<size_t>(t.rows) * 7;
-            const std::vector<std::string> fields = fieldsOf(v, wanted);
-            expectTable(m.*t.table, t.rows, before, fields);
-            const bool whole = fields.size() == wanted;
-            EXPECT_EQ(fellBack(app->Titlefrm), !whole);
-            EXPECT_TRUE(app->Titlefrm.isVisible());
-            // The copies are refreshed only by a whole load.
-            EXPECT_EQ(m.footerText, whole ? m.uiText(m.langIndex, 3) : footer);
-            if (whole) {
-                EXPECT_EQ(app->Titlefrm.Label2->caption(), m.footerText);
-            }
-            paintNow(app->Titlefrm, i);
-        });
-        app->Titlefrm.unload();
-    }
+    const Table t = GetParam();
+    app->start();
+    Module1 &m = app->module1;
+    const std::string rel = std::string(t.file).replace(4, 1, "/");
+    fuzz(t.file, dataFile(rel), kVariants, [&](const Variant &v, uint64_t i) {
+        const std::vector<std::string> before = cells(m.*t.table, t.rows);
+        const std::string footer = m.footerText;
+        reload(app->Titlefrm);
+        const size_t wanted = static_cast<size_t>(t.rows) * 7;
+        const std::vector<std::string> fields = fieldsOf(v, wanted);
+        expectTable(m.*t.table, t.rows, before, fields);
+        const bool whole = fields.size() == wanted;
+        EXPECT_EQ(fellBack(app->Titlefrm), !whole);
+        EXPECT_TRUE(app->Titlefrm.isVisible());
+        // The copies are refreshed only by a whole load.
+        EXPECT_EQ(m.footerText, whole ? m.uiText(m.langIndex, 3) : footer);
+        if (whole) {
+            EXPECT_EQ(app->Titlefrm.Label2->caption(), m.footerText);
+        }
+        paintNow(app->Titlefrm, i);
+    });
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, TextTableFuzz,
+                         ::testing::Values(Table{"text\\text.csv", 40, &Module1::uiText},
+                                           Table{"text\\rules.csv", 64, &Module1::rulesText}),
+                         [](const auto &info) { return info.index == 0 ? "text" : "rules"; });
 
 // The language setting: a whole number 0..18 is taken, anything else leaves the language as
 // it was; the title screen itself always loads whole.

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace kw::fuzz {
 
@@ -16,7 +17,11 @@ namespace kw::fuzz {
 class Watchdog
 {
   public:
-    explicit Watchdog(std::chrono::seconds limit) : limit_(limit), thread_([this] { watch(); }) {}
+    // The message goes to the stderr of the moment the watchdog is made, past any catcher
+    // made after it.
+    explicit Watchdog(std::chrono::seconds limit) : limit_(limit), out_(dup(2)), thread_([this] { watch(); })
+    {
+    }
     ~Watchdog()
     {
         {
@@ -25,6 +30,7 @@ class Watchdog
         }
         wake_.notify_all();
         thread_.join();
+        close(out_);
     }
     Watchdog(const Watchdog &) = delete;
     Watchdog &operator=(const Watchdog &) = delete;
@@ -44,15 +50,15 @@ class Watchdog
         while (!done_) {
             wake_.wait_for(lock, std::chrono::milliseconds(200));
             if (!done_ && std::chrono::steady_clock::now() - since_ > limit_) {
-                std::fprintf(stderr, "\nHANG: no progress for %lld s in %s\n",
-                             static_cast<long long>(limit_.count()), what_.c_str());
-                std::fflush(stderr);
+                dprintf(out_, "\nHANG: no progress for %lld s in %s\n",
+                        static_cast<long long>(limit_.count()), what_.c_str());
                 std::_Exit(3);
             }
         }
     }
 
     std::chrono::seconds limit_;
+    int out_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::string what_ = "start-up";
