@@ -13,6 +13,10 @@ if ! command -v xvfb-run > /dev/null 2>&1; then
     > /dev/null 2>&1 || echo "xvfb could not be installed; the X server figures are left out"
 fi
 
+# Other work on the machine sways the times; its load is printed beside the summary.
+load() { cut -d' ' -f1 /proc/loadavg 2> /dev/null || echo "?"; }
+loadBefore=$(load)
+
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
 export KW_BENCH_RESULTS=$results
@@ -31,7 +35,7 @@ while IFS= read -r program; do
 done < <(find "$build/bench" -type f -name 'bench_*' -perm -u+x | sort)
 
 echo
-echo "Summary"
+echo "Summary (load average of the machine over a minute: $loadBefore before, $(load) after, on $(nproc) CPUs)"
 awk -F'\t' '
   function num(v, unit) { return v == "-" ? "-" : sprintf(v >= 1000 ? "%.0f %s" : "%.4g %s", v, unit) }
   {
