@@ -1,5 +1,6 @@
 #include "forms/BmpReader.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -39,10 +40,23 @@ QImage decodeSimpleBmp(const QByteArray &file)
     QImage img(width, height, QImage::Format_RGB32);
     if (img.isNull()) return {};
     const int step = bits / 8;
+    uchar *const out = img.bits();
+    const qsizetype outLine = img.bytesPerLine();
     for (int y = 0; y < height; ++y) {
         const uchar *src = d + offset + stride * (bottomUp ? height - 1 - y : y);
-        auto *dst = reinterpret_cast<QRgb *>(img.scanLine(y));
-        for (int x = 0; x < width; ++x, src += step)
+        auto *dst = reinterpret_cast<QRgb *>(out + outLine * y);
+        int x = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            // Blue, green, red in memory order are already a pixel's low three bytes: one load
+            // a pixel, the title picture being decoded before the first paint. The last pixel of
+            // a row is left to the loop below, so that no load reads past the row.
+            for (; x + 1 < width; ++x, src += step) {
+                uint32_t v;
+                std::memcpy(&v, src, 4);
+                dst[x] = v | 0xff000000u;
+            }
+        }
+        for (; x < width; ++x, src += step)
             dst[x] = qRgb(src[2], src[1], src[0]);
     }
     return img;
