@@ -5,6 +5,7 @@
 #include "board/kwi1.h"
 #include "fakes/FakeServices.h"
 #include "shell/Titlefrm.h"
+#include "support/PaintClock.h"
 #include "support/Report.h"
 
 #include <QApplication>
@@ -14,23 +15,6 @@
 #include <vector>
 
 namespace {
-
-void drain()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-// Press and release at the centre of a widget, as a user's click arrives.
-void clickWidget(QWidget *w)
-{
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    const QPointF global = w->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &press);
-    QCoreApplication::sendEvent(w, &release);
-}
 
 // The board as it waits for a number: four dice shown, every number makeable, no turn start.
 void readyForANumber(kw::kwi1 &board)
@@ -61,13 +45,13 @@ int main(int argc, char **argv)
 
     auto freshBoard = [&] {
         board.unload();
-        drain();
+        kw::bench::drainEvents();
         for (int i = 1; i <= 4; ++i) {
             board.Label5[i].setVisible(true);
             board.Label6[i].setVisible(true);
         }
         board.show();
-        drain();
+        kw::bench::drainEvents();
         board.window()->repaint();
     };
     freshBoard();
@@ -83,17 +67,17 @@ int main(int argc, char **argv)
     for (int round = 0; round < 4; ++round) {
         for (int n : order) {
             readyForANumber(board);
-            drain();
+            kw::bench::drainEvents();
             QWidget *target = board.Label1[n].widget();
             t.start();
-            clickWidget(target);
+            kw::bench::clickCentre(target);
             board.window()->repaint();
             moves.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-            drain();
+            kw::bench::drainEvents();
             t.start();
             board.window()->repaint();
             repaints.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-            drain();
+            kw::bench::drainEvents();
             if (board.Label1[n].visible()) {
                 std::fprintf(stderr, "the click on %d was not taken as a move\n", n);
                 return 2;

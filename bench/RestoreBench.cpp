@@ -8,6 +8,7 @@
 #include "shell/Grey.h"
 #include "shell/Startplay2.h"
 #include "shell/Titlefrm.h"
+#include "support/PaintClock.h"
 #include "support/Report.h"
 
 #include <QApplication>
@@ -22,23 +23,6 @@
 namespace {
 
 constexpr int kRuns = 81;
-
-void drain()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-// A press and release at the widget's centre, as a user's click arrives.
-void click(QWidget *w)
-{
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    const QPointF global = w->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &press);
-    QCoreApplication::sendEvent(w, &release);
-}
 
 // 60 counters of two players, clocks on, against the computer at level 3.
 std::string savedGame()
@@ -55,7 +39,7 @@ template <class Prepare, class Start, class Reset>
 double once(kw::App &app, Prepare prepare, Start start, Reset reset)
 {
     prepare();
-    drain();
+    kw::bench::drainEvents();
     QElapsedTimer t;
     t.start();
     start();
@@ -63,7 +47,7 @@ double once(kw::App &app, Prepare prepare, Start start, Reset reset)
     app.kwi1.window()->repaint();
     const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
     reset();
-    drain();
+    kw::bench::drainEvents();
     return ms;
 }
 
@@ -83,7 +67,8 @@ int main(int argc, char **argv)
     };
     auto restoreOnce = [&] {
         return once(
-            app, [&] { app.Titlefrm.show(); }, [&] { click(app.Titlefrm.Label6->widget()); }, reset);
+            app, [&] { app.Titlefrm.show(); }, [&] { kw::bench::clickCentre(app.Titlefrm.Label6->widget()); },
+            reset);
     };
     auto freshOnce = [&] {
         return once(
@@ -92,7 +77,7 @@ int main(int argc, char **argv)
                 app.Titlefrm.unload();
                 app.Startplay2.show();
             },
-            [&] { click(app.Startplay2.Label1[1].widget()); }, reset);
+            [&] { kw::bench::clickCentre(app.Startplay2.Label1[1].widget()); }, reset);
     };
     // The two take turns run by run, each going first in every other pair, so that a change in
     // the machine's load falls on both alike; the first pair, which reads the pictures, is left

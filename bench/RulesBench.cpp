@@ -15,6 +15,7 @@
 #include "fakes/FakeServices.h"
 #include "rules/RulesGuide.h"
 #include "shell/Titlefrm.h"
+#include "support/PaintClock.h"
 #include "support/Report.h"
 
 #include <QApplication>
@@ -37,12 +38,6 @@ namespace {
 constexpr int kRuns = 41;
 constexpr int kProcesses = 7;
 
-void drain()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 // Milliseconds from show to painted of a page and of the board, taken in turns run by run so
 // that a change in the machine's load falls on both alike, each going first in every other
 // pair; the first run of each window, which decodes its pictures, is left out. The medians, the
@@ -55,7 +50,7 @@ std::pair<double, double> loadAndPaint(kw::forms::Form &page, kw::forms::Form &b
         for (int turn = 0; turn < 2; ++turn) {
             const int k = (turn + i) % 2;
             kw::forms::Form &form = k == 0 ? page : board;
-            drain();
+            kw::bench::drainEvents();
             t.start();
             form.show();
             form.window()->grab();
@@ -63,7 +58,7 @@ std::pair<double, double> loadAndPaint(kw::forms::Form &page, kw::forms::Form &b
             form.unload();
         }
     }
-    drain();
+    kw::bench::drainEvents();
     return {kw::bench::median(ms[0]), kw::bench::median(ms[1])};
 }
 
@@ -77,9 +72,9 @@ int firstOpening(int argc, char **argv, int set, int page)
     kw::FakeServices fake{KW_BUILD_DATA_DIR};
     kw::App app(fake.services);
     app.Titlefrm.show(); // the text tables, as a run starts
-    drain();
+    kw::bench::drainEvents();
     app.Titlefrm.unload();
-    drain();
+    kw::bench::drainEvents();
     {
         QTemporaryDir dir;
         const QString probe = dir.filePath("probe.bmp");
@@ -92,7 +87,7 @@ int firstOpening(int argc, char **argv, int set, int page)
     app.module1.langIndex = static_cast<int16_t>(set);
     app.module1.copyLanguageTexts();
     kw::forms::Form &form = page == 0 ? static_cast<kw::forms::Form &>(app.kwi1) : app.rules.page(set, page);
-    drain();
+    kw::bench::drainEvents();
     QElapsedTimer t;
     t.start();
     form.show();

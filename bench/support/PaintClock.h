@@ -36,4 +36,7 @@ class PaintClock : public QObject
 // two user actions.
 void drainEvents();
 
+// A press and release at the widget's centre, as a user's click arrives.
+void clickCentre(QWidget *w);
+
 } // namespace kw::bench
