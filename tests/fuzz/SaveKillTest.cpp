@@ -93,7 +93,7 @@ TEST_P(SaveKill, TheFileOnDiskIsAlwaysTheOldOrTheNewOneWhole)
                 .count());
     }
     std::sort(times.begin(), times.end());
-    const int window = static_cast<int>(std::clamp<int64_t>(times[2] * 12, 500, 8000));
+    const int window = static_cast<int>(std::clamp<int64_t>(times[2] * 12, 500, 200000));
 
     int kept = 0, replaced = 0;
     for (int k = 1; k <= kKills; ++k) {
