@@ -14,6 +14,35 @@ bool isBlank(char ch)
     return ch == ' ' || ch == '\t';
 }
 
+bool endsField(char ch)
+{
+    return ch == ',' || ch == '\r' || ch == '\n';
+}
+
+// The first separator at or after pos, or the size of the text.
+std::size_t findSeparator(std::string_view text, std::size_t pos)
+{
+    while (pos < text.size() && !endsField(text[pos]))
+        ++pos;
+    return pos;
+}
+
+// A field of at most four digits after an optional minus, as the number files hold: its value
+// is read here directly, exactly as leadingValue and toInt16Checked would give it.
+bool smallInteger(std::string_view field, int16_t &value)
+{
+    const bool negative = !field.empty() && field.front() == '-';
+    if (negative) field.remove_prefix(1);
+    if (field.empty() || field.size() > 4) return false;
+    int v = 0;
+    for (const char ch : field) {
+        if (ch < '0' || ch > '9') return false;
+        v = v * 10 + (ch - '0');
+    }
+    value = static_cast<int16_t>(negative ? -v : v);
+    return true;
+}
+
 } // namespace
 
 FieldReader::FieldReader(std::string text) : text_(std::move(text))
@@ -38,70 +67,86 @@ std::size_t FieldReader::remainingFields() const
 {
     FieldReader copy = *this;
     std::size_t count = 0;
+    std::string scratch;
     while (copy.hasField()) {
-        copy.readField();
+        copy.nextField(scratch);
         ++count;
     }
     return count;
 }
 
-std::string FieldReader::readField()
+std::string_view FieldReader::nextField(std::string &scratch)
 {
     if (!hasField()) throw GameError("input past end of file");
-    std::size_t pos = skipBlanks(pos_);
+    const std::string_view text = text_;
+    const std::size_t pos = skipBlanks(pos_);
     afterComma_ = false;
-    std::string field;
+    std::string_view field;
     std::size_t end = pos;
-    if (pos < text_.size() && text_[pos] == '"') {
+    if (pos < text.size() && text[pos] == '"') {
         // Two double quotes inside a quoted field stand for one, so that any text can be written
         // and read back.
-        std::size_t from = pos + 1;
-        for (;;) {
-            const std::size_t close = text_.find('"', from);
-            if (close == std::string::npos) {
-                field += text_.substr(from);
-                end = text_.size();
-                break;
+        const std::size_t from = pos + 1;
+        std::size_t close = text.find('"', from);
+        if (close != std::string_view::npos && close + 1 < text.size() && text[close + 1] == '"') {
+            scratch.assign(text.substr(from, close - from));
+            for (;;) {
+                scratch += '"';
+                const std::size_t next = close + 2;
+                close = text.find('"', next);
+                scratch.append(text.substr(next, close == std::string_view::npos ? close : close - next));
+                if (close == std::string_view::npos || close + 1 >= text.size() || text[close + 1] != '"')
+                    break;
             }
-            field += text_.substr(from, close - from);
-            if (close + 1 < text_.size() && text_[close + 1] == '"') {
-                field += '"';
-                from = close + 2;
-                continue;
-            }
-            end = text_.find_first_of(",\r\n", close + 1);
-            break;
+            field = scratch;
+        } else {
+            field = text.substr(from, close == std::string_view::npos ? close : close - from);
         }
+        end = close == std::string_view::npos ? text.size() : findSeparator(text, close + 1);
     } else {
-        end = text_.find_first_of(",\r\n", pos);
-        field = text_.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
-        while (!field.empty() && isBlank(field.back()))
-            field.pop_back();
+        end = findSeparator(text, pos);
+        std::size_t last = end;
+        while (last > pos && isBlank(text[last - 1]))
+            --last;
+        field = text.substr(pos, last - pos);
     }
 
     // Consume the separator that ended the field.
-    if (end == std::string::npos || end >= text_.size()) {
-        pos_ = text_.size();
-    } else if (text_[end] == ',') {
+    if (end >= text.size()) {
+        pos_ = text.size();
+    } else if (text[end] == ',') {
         pos_ = end + 1;
         afterComma_ = true;
-    } else if (text_[end] == '\r') {
+    } else if (text[end] == '\r') {
         pos_ = end + 1;
-        if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+        if (pos_ < text.size() && text[pos_] == '\n') ++pos_;
     } else {
         pos_ = end + 1;
     }
     return field;
 }
 
+std::string FieldReader::readField()
+{
+    std::string scratch;
+    const std::string_view field = nextField(scratch);
+    if (field.data() == scratch.data()) return scratch;
+    return std::string(field);
+}
+
 int16_t FieldReader::readInt16()
 {
-    return toInt16Checked(readNumber());
+    std::string scratch;
+    const std::string_view field = nextField(scratch);
+    int16_t value = 0;
+    if (smallInteger(field, value)) return value;
+    return toInt16Checked(leadingValue(field));
 }
 
 double FieldReader::readNumber()
 {
-    return leadingValue(readField());
+    std::string scratch;
+    return leadingValue(nextField(scratch));
 }
 
 } // namespace kw

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kw {
 
@@ -41,6 +42,9 @@ class FieldReader
 
   private:
     std::size_t skipBlanks(std::size_t pos) const;
+    // The next field, consumed with its separator: a view into the text where the field is a
+    // run of it, else (a quoted field with doubled quotes) built in scratch.
+    std::string_view nextField(std::string &scratch);
 
     std::string text_;
     std::size_t pos_ = 0;

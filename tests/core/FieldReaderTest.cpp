@@ -37,6 +37,8 @@ TEST(FieldReader, SplitsFields)
         {"text after the closing quote is dropped", "\"ab\"cd,e", {"ab", "e"}},
         {"quoted field spans a line end", "\"a\r\nb\",c", {"a\r\nb", "c"}},
         {"doubled quotes in a quoted field", "\"\"\"Al\"\", jr\",b", {"\"Al\", jr", "b"}},
+        {"doubled quotes at the end of a quoted field", "\"a\"\"b\"\"\"\r\nc", {"a\"b\"", "c"}},
+        {"unclosed quote after doubled quotes", "\"a\"\"b,c", {"a\"b,c"}},
         {"empty quoted field", "\"\",b", {"", "b"}},
         {"unclosed quote runs to the end", "\"abc,d", {"abc,d"}},
         {"quote inside a plain field", "a\"b,c", {"a\"b", "c"}},
@@ -83,7 +85,9 @@ TEST(FieldReader, ReadsNumbers)
         {"42", 42},         {" 2", 2},          {"-7", -7},           {"", 0},
         {"abc", 0},         {"12abc", 12},      {"\"15\"", 15},       {"2.5", 2},
         {"3.5", 4},         {"-2.5", -2},       {"2.51", 3},          {"32767", 32767},
-        {"-32768", -32768}, {"32767.4", 32767}, {"-32768.5", -32768},
+        {"-32768", -32768}, {"32767.4", 32767}, {"-32768.5", -32768}, {"0042", 42},
+        {"-0", 0},          {"9999", 9999},     {"-9999", -9999},     {"12345", 12345},
+        {"\" -5\"", -5},    {"\"7 \"", 7},      {"1-2", 1},           {"-", 0},
     };
     for (const Case &c : cases) {
         FieldReader reader(std::string(c.field) + ",end");
