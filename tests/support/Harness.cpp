@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
-#include <QTest>
 #include <fstream>
 
 namespace kw::test {
@@ -53,19 +52,6 @@ void DataCopy::remove(const std::string &rel) const
 void DataCopy::write(const std::string &rel, const std::string &content) const
 {
     std::ofstream(path() + "/" + rel, std::ios::binary) << content;
-}
-
-bool clickAt(forms::Control &c)
-{
-    QWidget *w = c.widget();
-    if (!w || !w->isVisible()) return false;
-    // Whatever lies on top at the control's centre takes the click, as on a real screen.
-    QWidget *top = w->window();
-    const QPoint at = w->mapTo(top, QPoint(w->width() / 2, w->height() / 2));
-    QWidget *target = top->childAt(at);
-    if (!target) target = top;
-    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(top, at));
-    return true;
 }
 
 void AppTest::click(forms::Control &c)

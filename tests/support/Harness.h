@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "board/kwi1.h"
 #include "fakes/FakeServices.h"
+#include "fakes/UserClick.h"
 #include "rules/Cheatchart.h"
 #include "shell/Grey.h"
 #include "shell/Startautoplay2.h"
@@ -42,10 +43,6 @@ struct DataCopy
     void remove(const std::string &rel) const;
     void write(const std::string &rel, const std::string &content) const;
 };
-
-// A user's click at the centre of a control: whatever is on top there takes it. False when
-// the control is not on screen.
-bool clickAt(forms::Control &c);
 
 // A harness with a whole App on top of it.
 class AppTest : public ::testing::Test

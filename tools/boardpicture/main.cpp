@@ -5,6 +5,7 @@
 #include "board/kwi1.h"
 #include "core/NumberMaking.h"
 #include "fakes/FakeServices.h"
+#include "fakes/UserClick.h"
 #include "shell/Startplay2.h"
 #include "shell/Titlefrm.h"
 
@@ -12,22 +13,15 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPixmap>
-#include <QTest>
 #include <cstdio>
 #include <string>
 
 namespace {
 
-// A click at the centre of a control, through whatever lies on top there.
+// A click at the centre of a control, then what it posted.
 bool click(kw::forms::Control &c)
 {
-    QWidget *w = c.widget();
-    if (!w || !w->isVisible()) return false;
-    QWidget *top = w->window();
-    const QPoint at = w->mapTo(top, QPoint(w->width() / 2, w->height() / 2));
-    QWidget *target = top->childAt(at);
-    if (!target) target = top;
-    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(top, at));
+    if (!kw::test::clickAt(c)) return false;
     QCoreApplication::sendPostedEvents();
     return true;
 }
