@@ -467,10 +467,6 @@ TEST(BlankTitle, AWindowWithoutATitleHasEmptyNamesOnTheDisplay)
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("DISPLAY", display);
     env.insert("KW_BLANK_TITLE_CHILD", "1");
-    // The display's libraries (D-Bus among them) leave allocations at exit that a leak
-    // check in the child would fail on; the leaks of our own code are checked in-process.
-    const QString asan = env.value("ASAN_OPTIONS");
-    env.insert("ASAN_OPTIONS", asan.isEmpty() ? "detect_leaks=0" : asan + ":detect_leaks=0");
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=BlankTitleChild.*"});
     ASSERT_TRUE(child.waitForStarted(5000));

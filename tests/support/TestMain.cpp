@@ -11,6 +11,15 @@ void quietHandler(QtMsgType type, const QMessageLogContext &ctx, const QString &
 }
 } // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// The leak checker passes over memory that the system's D-Bus library, loaded by the display's
+// platform, keeps to the end of a process: not ours to free. Every leak of our own still counts.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+#endif
+
 // Every Qt-linked suite shares this main: one QApplication, offscreen unless told otherwise.
 int main(int argc, char **argv)
 {
