@@ -53,8 +53,9 @@ void App::start()
 void App::end()
 {
     ended_ = true;
-    for (forms::Form *f : forms_)
-        f->unload();
+    // By index: a window's unload step may make another window, which joins the list.
+    for (size_t i = 0; i < forms_.size(); ++i)
+        forms_[i]->unload();
     if (onEnd) onEnd();
 }
 

@@ -55,10 +55,10 @@ class App
     kw::kwi1 &kwi1;
     kw::highscores &highscores;
     kw::Cheatchart &Cheatchart;
-    // The 35 rules pages by name (rules.Kwimborules2fr …) and by set and page.
+    // The 35 rules pages by set and page, each made at its first use.
     kw::RulesGuide &rules;
 
-    // Every window, in the order they were made.
+    // Every window, in the order they were made (a rules page joins when it is made).
     const std::vector<forms::Form *> &forms() const { return forms_; }
     // Called by each window as it is made; end() unloads them all.
     void addForm(forms::Form &f) { forms_.push_back(&f); }

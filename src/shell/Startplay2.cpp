@@ -225,7 +225,7 @@ void Startplay2::Label1_Click(int index)
         app.kwi1.show();
     // Only the English pages close; pages of the other sets stay open behind the game.
     for (int page = 1; page <= RulesSet::kPages; ++page)
-        app.rules.page(0, page).unload();
+        if (RulesPage *p = app.rules.madePage(0, page)) p->unload();
     unload();
     playSound("click");
 }

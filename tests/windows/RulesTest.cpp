@@ -1,5 +1,6 @@
 #include "board/kwi1.h"
 #include "rules/Cheatchart.h"
+#include "rules/Kwimborules2.h"
 #include "rules/RulesGuide.h"
 #include "shell/Startplay2.h"
 #include "shell/TextRows.h"
@@ -43,7 +44,8 @@ class RulesTest : public AppTest
         std::vector<std::string> names;
         for (int s = 0; s < RulesSet::kCount; ++s)
             for (int p = 1; p <= RulesSet::kPages; ++p)
-                if (rules().page(s, p).isLoaded()) names.push_back(rules().page(s, p).name());
+                if (RulesPage *page = rules().madePage(s, p); page && page->isLoaded())
+                    names.push_back(page->name());
         return names;
     }
     using Names = std::vector<std::string>;
@@ -51,13 +53,17 @@ class RulesTest : public AppTest
 
 TEST_F(RulesTest, ThirtyFiveWindowsUnderTheirNames)
 {
+    // None is made before it is asked for; each is made once.
+    for (int s = 0; s < RulesSet::kCount; ++s)
+        for (int p = 1; p <= RulesSet::kPages; ++p)
+            EXPECT_EQ(rules().madePage(s, p), nullptr);
     const char *const parts[] = {"", "2", "2b", "3", "4"};
     const char *const suffixes[] = {"", "fr", "ge", "sp", "it", "du", "we"};
     for (int s = 0; s < RulesSet::kCount; ++s)
         for (int p = 1; p <= RulesSet::kPages; ++p)
             EXPECT_EQ(rules().page(s, p).name(), std::string("Kwimborules") + parts[p - 1] + suffixes[s]);
-    EXPECT_EQ(&rules().page(1, 3), &rules().Kwimborules2bfr);
-    EXPECT_EQ(&rules().page(6, 5), &rules().Kwimborules4we);
+    EXPECT_EQ(rules().madePage(1, 3), &rules().page(1, 3));
+    EXPECT_EQ(&rules().page(6, 5), &rules().page(6, 5));
 }
 
 TEST_F(RulesTest, CaptionsComeFromTheRowsOfTheLanguageAtLoad)
@@ -201,7 +207,7 @@ TEST_F(RulesTest, ANextPageLoadsWithTheLanguageCurrentThen)
     useLanguage(0);
     EXPECT_EQ(p1.Label3[1].caption(), ">> Page suivante"); // an open page keeps its captions
     click(p1.Label3[1]);
-    EXPECT_EQ(rules().Kwimborules2fr.Label3[1].caption(), ">> Next Page");
+    EXPECT_EQ(rules().page(1, 2).Label3[1].caption(), ">> Next Page");
 }
 
 TEST_F(RulesTest, PageTwoButtonsCloseTheChartWhoeverOpenedIt)
@@ -262,12 +268,12 @@ TEST_F(RulesFromSetUp, TheRulesOpensPageOneOfTheCurrentLanguagesSet)
 TEST_F(RulesFromSetUp, TheRulesTwiceShowsPageOneOnceAndLeavesOtherPagesOpen)
 {
     click(*setUp().Label6);
-    RulesPage &p1 = rules().Kwimborules;
+    RulesPage &p1 = rules().page(0, 1);
     p1.Label1[1].setCaption("unchanged");
     click(*setUp().Label6);
     EXPECT_EQ(p1.Label1[1].caption(), "unchanged"); // brought to the front, not loaded again
     click(p1.Label3[1]);
-    click(rules().Kwimborules2.Label3[1]);
+    click(rules().page(0, 2).Label3[1]);
     EXPECT_EQ(loadedPages(), Names{"Kwimborules2b"});
     click(*setUp().Label6);
     EXPECT_EQ(loadedPages(), (Names{"Kwimborules", "Kwimborules2b"}));
