@@ -439,9 +439,11 @@ QImage Form::readPicture(const std::string &gameName) const
     QImage img;
     // Only a regular file of a picture's size is read: a pipe would block, a huge file would
     // exhaust memory.
-    if (const auto bytes = readRegularFile(path.toStdString(), kPictureFileLimit)) {
-        img = decodeSimpleBmp(*bytes);
-        if (img.isNull() && bytes->startsWith("\x89PNG")) {
+    const std::optional<RegularFile> file = RegularFile::open(path.toStdString(), kPictureFileLimit);
+    if (file) img = readSimpleBmp(file->fd(), file->size());
+    // Any other kind of file is read whole and handed to Qt.
+    if (const auto bytes = img.isNull() && file ? file->readAll() : std::nullopt) {
+        if (bytes->startsWith("\x89PNG")) {
             // Read by Qt's own PNG reader without asking every image plug-in first, which
             // would load them all.
             QByteArray data = *bytes; // shared, not copied

@@ -13,38 +13,69 @@
 
 namespace kw {
 
-std::optional<QByteArray> readRegularFile(const std::string &path, std::size_t maxBytes)
+std::optional<RegularFile> RegularFile::open(const std::string &path, std::size_t maxBytes)
 {
     // Opened without waiting, then looked at: a pipe or a device in a data file's place is
     // refused before anything is read from it.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    std::optional<QByteArray> result;
     struct stat st
     {
     };
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
-        static_cast<std::size_t>(st.st_size) <= maxBytes) {
-        QByteArray bytes(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
-        qsizetype got = 0;
-        bool failed = false;
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                failed = n < 0;
-                break;
-            }
-            got += n;
-        }
-        // A file cut short while it was read is taken as it was found.
-        if (!failed) {
-            bytes.truncate(got);
-            result = std::move(bytes);
-        }
-    }
+        static_cast<std::size_t>(st.st_size) <= maxBytes)
+        return RegularFile(fd, static_cast<qsizetype>(st.st_size));
     ::close(fd);
-    return result;
+    return std::nullopt;
+}
+
+RegularFile::RegularFile(RegularFile &&other) noexcept : fd_(other.fd_), size_(other.size_)
+{
+    other.fd_ = -1;
+}
+
+RegularFile::~RegularFile()
+{
+    if (fd_ >= 0) ::close(fd_);
+}
+
+qsizetype RegularFile::readInto(char *to) const
+{
+    qsizetype got = 0;
+    while (got < size_) {
+        const ssize_t n = ::pread(fd_, to + got, static_cast<size_t>(size_ - got), got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        got += n;
+    }
+    return got;
+}
+
+// A file cut short while it was read is taken as it was found.
+std::optional<QByteArray> RegularFile::readAll() const
+{
+    QByteArray bytes(size_, Qt::Uninitialized);
+    const qsizetype got = readInto(bytes.data());
+    if (got < 0) return std::nullopt;
+    bytes.truncate(got);
+    return bytes;
+}
+
+std::optional<std::string> RegularFile::readAllText() const
+{
+    std::string text(static_cast<size_t>(size_), '\0');
+    const qsizetype got = readInto(text.data());
+    if (got < 0) return std::nullopt;
+    text.resize(static_cast<size_t>(got));
+    return text;
+}
+
+std::optional<QByteArray> readRegularFile(const std::string &path, std::size_t maxBytes)
+{
+    const std::optional<RegularFile> file = RegularFile::open(path, maxBytes);
+    if (!file) return std::nullopt;
+    return file->readAll();
 }
 
 bool writeWholeFile(const std::string &path, std::string_view bytes)
@@ -75,9 +106,10 @@ bool writeWholeFile(const std::string &path, std::string_view bytes)
 
 InputFile::InputFile(const Paths &paths, const std::string &gameName)
 {
-    const auto bytes = readRegularFile(paths.resolve(gameName), kTextFileLimit);
-    if (!bytes) throw GameError("File not found: " + gameName);
-    reader_.emplace(std::string(bytes->constData(), static_cast<size_t>(bytes->size())));
+    const std::optional<RegularFile> file = RegularFile::open(paths.resolve(gameName), kTextFileLimit);
+    std::optional<std::string> text = file ? file->readAllText() : std::nullopt;
+    if (!text) throw GameError("File not found: " + gameName);
+    reader_.emplace(std::move(*text));
 }
 
 bool InputFile::exists(const Paths &paths, const std::string &gameName)

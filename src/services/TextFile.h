@@ -17,9 +17,33 @@ inline constexpr std::size_t kTextFileLimit = 4 << 20;
 inline constexpr std::size_t kPictureFileLimit = 32 << 20;
 inline constexpr std::size_t kSoundFileLimit = 16 << 20;
 
-// The whole content of a regular file of at most maxBytes. Nothing when the file is missing,
-// is not a regular file (a folder, a named pipe, a device), is larger or cannot be read.
-// Never waits on a pipe or a device.
+// A regular file of at most maxBytes, open for reading. Nothing when the file is missing, is
+// not a regular file (a folder, a named pipe, a device) or is larger. Never waits on a pipe or
+// a device.
+class RegularFile
+{
+  public:
+    static std::optional<RegularFile> open(const std::string &path, std::size_t maxBytes);
+    RegularFile(RegularFile &&other) noexcept;
+    RegularFile &operator=(RegularFile &&) = delete;
+    ~RegularFile();
+
+    int fd() const { return fd_; }
+    // The size found when it was opened.
+    qsizetype size() const { return size_; }
+    // The whole content from its start; nothing when it cannot be read.
+    std::optional<QByteArray> readAll() const;
+    std::optional<std::string> readAllText() const;
+
+  private:
+    // Reads up to size() bytes into `to`: how many, or -1 on a failure.
+    qsizetype readInto(char *to) const;
+    RegularFile(int fd, qsizetype size) : fd_(fd), size_(size) {}
+    int fd_;
+    qsizetype size_;
+};
+
+// The whole content of a regular file of at most maxBytes, as RegularFile opens it.
 std::optional<QByteArray> readRegularFile(const std::string &path, std::size_t maxBytes);
 
 // Makes bytes the whole content of path: written to a temporary file in the same folder,

@@ -1,4 +1,5 @@
 #include "forms/BmpReader.h"
+#include "support/BmpFile.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -65,6 +66,8 @@ TEST(SimpleBmp, DecodesEveryPixelOfTwentyFourAndThirtyTwoBitFiles)
         for (const QByteArray &file : {bits24, bmp32(img, false), bmp32(img, true)}) {
             const QImage read = decodeSimpleBmp(file);
             ASSERT_EQ(read.size(), size) << "bits " << int(file[28]);
+            ASSERT_EQ(test::readBmpFile(file), read)
+                << size.width() << "x" << size.height() << " bits " << int(file[28]);
             for (int y = 0; y < size.height(); ++y)
                 for (int x = 0; x < size.width(); ++x)
                     ASSERT_EQ(read.pixel(x, y), img.pixel(x, y) | 0xff000000u)
@@ -72,6 +75,39 @@ TEST(SimpleBmp, DecodesEveryPixelOfTwentyFourAndThirtyTwoBitFiles)
                         << "," << y;
         }
     }
+}
+
+// Neither reader takes a file that is not a simple bitmap or lacks pixels; the file reader also
+// gives up when the file has been cut since it was opened.
+TEST(SimpleBmp, RefusesOtherAndShortFiles)
+{
+    QByteArray good;
+    QBuffer buffer(&good);
+    ASSERT_TRUE(pattern(5, 4).save(&buffer, "BMP"));
+    auto with = [&](int at, char v) {
+        QByteArray b = good;
+        b[at] = v;
+        return b;
+    };
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", {}},
+        {"header only", good.left(54)},
+        {"last row short", good.left(good.size() - 1)},
+        {"not BM", with(0, 'X')},
+        {"16 bits", with(28, 16)},
+        {"compressed", with(30, 1)},
+        {"two planes", with(26, 2)},
+        {"zero height", with(22, 0)},
+    };
+    for (const auto &c : cases) {
+        EXPECT_TRUE(decodeSimpleBmp(c.bytes).isNull()) << c.what;
+        EXPECT_TRUE(test::readBmpFile(c.bytes).isNull()) << c.what;
+    }
+    EXPECT_TRUE(test::readBmpFile(good.left(good.size() - 1), good.size()).isNull()) << "cut after opening";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "forms/BmpReader.h"
 #include "fuzz/FileFuzz.h"
+#include "support/BmpFile.h"
 
 #include <QImage>
 #include <filesystem>
@@ -19,6 +20,7 @@ bool decodes(const Variant &v)
         return false;
     const QByteArray bytes(v.bytes.data(), static_cast<qsizetype>(v.bytes.size()));
     QImage img = forms::decodeSimpleBmp(bytes);
+    EXPECT_EQ(kw::test::readBmpFile(bytes), img) << "the file reader and the decoder differ";
     if (!img.isNull()) {
         // The direct decoder only takes files whose pixels are all there.
         EXPECT_LE(static_cast<qsizetype>(img.width()) * img.height() * 3, bytes.size());
