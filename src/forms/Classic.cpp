@@ -6,10 +6,7 @@
 #include <QPainter>
 
 namespace kw::forms {
-namespace {
 
-// One ring of an edge: `topLeft` on the top row and left column, `bottomRight` on the
-// bottom row and right column, the corners they share going to the bottom-right colour.
 void drawRing(QPainter &p, const QRect &r, uint32_t topLeft, uint32_t bottomRight)
 {
     if (r.width() <= 0 || r.height() <= 0) return;
@@ -18,6 +15,8 @@ void drawRing(QPainter &p, const QRect &r, uint32_t topLeft, uint32_t bottomRigh
     p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), toQColor(bottomRight));
     p.fillRect(QRect(r.right(), r.top(), 1, r.height()), toQColor(bottomRight));
 }
+
+namespace {
 
 // The check mark inside a check box, from its top-left inner pixel.
 constexpr const char *kCheckMark[] = {

@@ -25,6 +25,10 @@ enum class Edge {
     Sunken, // a box: dark above and left, light below and right
 };
 
+// A one-pixel ring on the outermost pixels of r: `topLeft` on the top row and left column,
+// `bottomRight` on the bottom row and right column, the corners they share going to the
+// bottom-right colour. Filled, not stroked: a stroked outline is drawn pixel by pixel.
+void drawRing(QPainter &p, const QRect &r, uint32_t topLeft, uint32_t bottomRight);
 // A two-pixel edge on the outermost pixels of r.
 void drawEdge(QPainter &p, const QRect &r, Edge edge);
 // A dotted rectangle on the outermost pixels of r: every other pixel, starting at the

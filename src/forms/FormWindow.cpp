@@ -1,5 +1,6 @@
 #include "forms/FormWindow.h"
 
+#include "forms/Classic.h"
 #include "forms/Control.h"
 #include "forms/Form.h"
 
@@ -104,8 +105,7 @@ void FormWindow::paintEvent(QPaintEvent *)
 {
     if (!ownBorder_) return;
     QPainter p(this);
-    p.setPen(QColor(0, 0, 0));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    drawRing(p, rect(), kButtonDarkShadow, kButtonDarkShadow);
 }
 
 void FormWindow::closeEvent(QCloseEvent *e)

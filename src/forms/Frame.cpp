@@ -1,5 +1,6 @@
 #include "forms/Frame.h"
 
+#include "forms/Classic.h"
 #include "forms/PaintedWidget.h"
 
 #include <QPainter>
@@ -13,10 +14,9 @@ void Frame::createWidget(QWidget *parent)
         const QRect r = widget_->rect();
         p.fillRect(r, toQColor(back_));
         if (border_) {
-            p.setPen(QColor(128, 128, 128));
-            p.drawRect(r.adjusted(0, 0, -2, -2));
-            p.setPen(QColor(255, 255, 255));
-            p.drawRect(r.adjusted(1, 1, -1, -1));
+            // Etched: a grey ring with a white one a pixel to the bottom right.
+            drawRing(p, r.adjusted(0, 0, -1, -1), kButtonShadow, kButtonShadow);
+            drawRing(p, r.adjusted(1, 1, 0, 0), kButtonHighlight, kButtonHighlight);
         }
     };
     w->clicked = [this] { fireClick(); };

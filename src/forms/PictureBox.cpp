@@ -1,5 +1,6 @@
 #include "forms/PictureBox.h"
 
+#include "forms/Classic.h"
 #include "forms/Form.h"
 #include "forms/PaintedWidget.h"
 
@@ -13,10 +14,7 @@ void PictureBox::createWidget(QWidget *parent)
     w->painter = [this](QPainter &p) {
         p.fillRect(widget_->rect(), toQColor(back_));
         if (!picture_.isNull()) p.drawImage(0, 0, picture_);
-        if (border_) {
-            p.setPen(QColor(128, 128, 128));
-            p.drawRect(widget_->rect().adjusted(0, 0, -1, -1));
-        }
+        if (border_) drawRing(p, widget_->rect(), kButtonShadow, kButtonShadow);
     };
     w->clicked = [this] { fireClick(); };
     widget_ = w;
