@@ -1,6 +1,5 @@
 #include "forms/CaptionText.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
 #include <cmath>
@@ -39,20 +38,28 @@ void CaptionText::update(const Params &params)
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     const QRect &box = params.box;
     constexpr int kSlackPx = 2;
-    const bool wrap =
-        params.mayWrap && (text.contains(QChar::LineSeparator) ||
-                           QFontMetrics(font_).horizontalAdvance(text) > box.width() + kSlackPx);
-
     QTextLayout layout(text, font_);
-    QTextOption option;
-    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
-    if (!wrap) option.setFlags(QTextOption::IncludeTrailingSpaces);
-    layout.setTextOption(option);
     std::vector<QTextLine> lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(wrap ? std::max(0, box.width()) : 0x01000000);
-        lines.push_back(line);
+    auto layOut = [&](bool wrap) {
+        QTextOption option;
+        option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+        if (!wrap) option.setFlags(QTextOption::IncludeTrailingSpaces);
+        layout.setTextOption(option);
+        lines.clear();
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(wrap ? std::max(0, box.width()) : 0x01000000);
+            lines.push_back(line);
+        }
+    };
+    // A caption wraps when it may and holds a line break or is wider than its box. The width
+    // is that of the unwrapped line, so the common caption on one line is laid out once.
+    bool wrap = params.mayWrap && text.contains(QChar::LineSeparator);
+    layOut(wrap);
+    if (params.mayWrap && !wrap && !lines.empty() &&
+        qRound(lines.front().naturalTextWidth()) > box.width() + kSlackPx) {
+        layout.endLayout();
+        layOut(wrap = true);
     }
     lineCount_ = std::max<int>(1, static_cast<int>(lines.size()));
     const int top = params.valign == VAlign::Top ? box.top() : box.top() + (box.height() - height()) / 2;
