@@ -36,6 +36,35 @@ class ClientArea : public QWidget
     }
 };
 
+#ifdef KW_HAVE_XCB
+struct NameAtoms
+{
+    xcb_atom_t netName = XCB_ATOM_NONE, utf8 = XCB_ATOM_NONE;
+};
+
+// The atoms of the window name, asked of the X server once for the connection, both before
+// either answer is awaited: every answer is a round trip before the window can be shown.
+const NameAtoms &nameAtoms(xcb_connection_t *c)
+{
+    static xcb_connection_t *known = nullptr;
+    static NameAtoms atoms;
+    if (known == c) return atoms;
+    const auto ask = [c](const char *name) {
+        return xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    };
+    const auto answer = [c](xcb_intern_atom_cookie_t cookie) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, cookie, nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return a;
+    };
+    const xcb_intern_atom_cookie_t netName = ask("_NET_WM_NAME"), utf8 = ask("UTF8_STRING");
+    atoms = {answer(netName), answer(utf8)};
+    known = c;
+    return atoms;
+}
+#endif
+
 } // namespace
 
 FormWindow::FormWindow(Form &form, Qt::WindowFlags flags, bool ownBorder)
@@ -85,18 +114,11 @@ void FormWindow::writeBlankTitle()
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection()) return;
     xcb_connection_t *c = x11->connection();
-    const auto atom = [c](const char *name) {
-        const xcb_intern_atom_cookie_t cookie =
-            xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name);
-        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, cookie, nullptr);
-        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return a;
-    };
     const auto id = static_cast<xcb_window_t>(winId());
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
-    const xcb_atom_t netName = atom("_NET_WM_NAME"), utf8 = atom("UTF8_STRING");
-    if (netName && utf8) xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, netName, utf8, 8, 0, nullptr);
+    const NameAtoms &atoms = nameAtoms(c);
+    if (atoms.netName && atoms.utf8)
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atoms.netName, atoms.utf8, 8, 0, nullptr);
     xcb_flush(c);
 #endif
 }
