@@ -24,10 +24,7 @@
 #include "support/Report.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QMouseEvent>
-#include <QPixmap>
-#include <QPixmapCache>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -99,12 +96,7 @@ int measureOnce(int argc, char **argv)
     app.Titlefrm.show(); // the text tables, as a run starts
     kw::bench::drainEvents();
     app.Titlefrm.unload();
-    {
-        const QString probe = dir.filePath("probe.bmp");
-        QImage(1, 1, QImage::Format_RGB32).save(probe, "BMP");
-        QPixmap loadsThePlugins(probe);
-        QPixmapCache::clear();
-    }
+    kw::bench::loadImagePlugins();
 
     // The board, opened for four players from the set-up screen.
     Mirror board;

@@ -21,10 +21,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QImage>
-#include <QPixmap>
-#include <QPixmapCache>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -75,13 +71,7 @@ int firstOpening(int argc, char **argv, int set, int page)
     kw::bench::drainEvents();
     app.Titlefrm.unload();
     kw::bench::drainEvents();
-    {
-        QTemporaryDir dir;
-        const QString probe = dir.filePath("probe.bmp");
-        QImage(1, 1, QImage::Format_RGB32).save(probe, "BMP");
-        QPixmap loadsThePlugins(probe);
-        QPixmapCache::clear();
-    }
+    kw::bench::loadImagePlugins();
     app.module1.numPlayers = 4;
     app.module1.timeAllowed = 600;
     app.module1.langIndex = static_cast<int16_t>(set);

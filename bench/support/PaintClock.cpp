@@ -2,7 +2,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QTemporaryDir>
 #include <QWidget>
 
 namespace kw::bench {
@@ -56,6 +60,15 @@ void drainEvents()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+}
+
+void loadImagePlugins()
+{
+    QTemporaryDir dir;
+    const QString probe = dir.filePath("probe.bmp");
+    QImage(1, 1, QImage::Format_RGB32).save(probe, "BMP");
+    QPixmap loadsThePlugins(probe);
+    QPixmapCache::clear();
 }
 
 void clickCentre(QWidget *w)

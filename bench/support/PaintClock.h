@@ -39,4 +39,8 @@ void drainEvents();
 // A press and release at the widget's centre, as a user's click arrives.
 void clickCentre(QWidget *w);
 
+// Loads Qt's image plug-ins by reading a small picture through them, and empties the pixmap
+// cache again: loading them once per process is no part of opening a window.
+void loadImagePlugins();
+
 } // namespace kw::bench
