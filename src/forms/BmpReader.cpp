@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 #include <sys/uio.h>
+#include <unistd.h>
 #include <vector>
 
 namespace kw::forms {
@@ -57,9 +58,9 @@ std::optional<Layout> layoutOf(const uchar *d, qsizetype size)
     return l;
 }
 
-// Turns one row of the file's pixels into the picture's: `src` may lie inside `dst`'s row
-// itself, at its end (w bytes in, for three bytes a pixel), for the pixels are written
-// left to right and pixel x's four bytes end before pixel x + 1's three begin.
+// Widens one row of the file's pixels into the picture's, in place: the file's row lies at the
+// end of the picture's (w bytes in, for three bytes a pixel), and the pixels are written left
+// to right, pixel x's four bytes ending before pixel x + 1's three begin.
 void convertRow(const uchar *src, QRgb *dst, int width, int step)
 {
     int x = 0;
@@ -78,19 +79,6 @@ void convertRow(const uchar *src, QRgb *dst, int width, int step)
 }
 
 } // namespace
-
-QImage decodeSimpleBmp(const QByteArray &file)
-{
-    const auto *d = reinterpret_cast<const uchar *>(file.constData());
-    const std::optional<Layout> l = layoutOf(d, file.size());
-    if (!l) return {};
-    QImage img(l->width, l->height, QImage::Format_RGB32);
-    if (img.isNull()) return {};
-    for (int y = 0; y < l->height; ++y)
-        convertRow(d + l->offset + l->stride * l->fileRowOf(y), reinterpret_cast<QRgb *>(img.scanLine(y)),
-                   l->width, l->bytesPerPixel);
-    return img;
-}
 
 QImage readSimpleBmp(int fd, qsizetype fileSize)
 {

@@ -1,4 +1,3 @@
-#include "forms/BmpReader.h"
 #include "support/BmpFile.h"
 
 #include <QBuffer>
@@ -64,10 +63,8 @@ TEST(SimpleBmp, DecodesEveryPixelOfTwentyFourAndThirtyTwoBitFiles)
         ASSERT_TRUE(img.save(&buffer, "BMP"));
         ASSERT_EQ(bits24[28], 24);
         for (const QByteArray &file : {bits24, bmp32(img, false), bmp32(img, true)}) {
-            const QImage read = decodeSimpleBmp(file);
+            const QImage read = test::readBmpFile(file);
             ASSERT_EQ(read.size(), size) << "bits " << int(file[28]);
-            ASSERT_EQ(test::readBmpFile(file), read)
-                << size.width() << "x" << size.height() << " bits " << int(file[28]);
             for (int y = 0; y < size.height(); ++y)
                 for (int x = 0; x < size.width(); ++x)
                     ASSERT_EQ(read.pixel(x, y), img.pixel(x, y) | 0xff000000u)
@@ -77,8 +74,8 @@ TEST(SimpleBmp, DecodesEveryPixelOfTwentyFourAndThirtyTwoBitFiles)
     }
 }
 
-// Neither reader takes a file that is not a simple bitmap or lacks pixels; the file reader also
-// gives up when the file has been cut since it was opened.
+// The reader takes no file that is not a simple bitmap or lacks pixels, and gives up when the
+// file has been cut since it was opened.
 TEST(SimpleBmp, RefusesOtherAndShortFiles)
 {
     QByteArray good;
@@ -103,10 +100,8 @@ TEST(SimpleBmp, RefusesOtherAndShortFiles)
         {"two planes", with(26, 2)},
         {"zero height", with(22, 0)},
     };
-    for (const auto &c : cases) {
-        EXPECT_TRUE(decodeSimpleBmp(c.bytes).isNull()) << c.what;
+    for (const auto &c : cases)
         EXPECT_TRUE(test::readBmpFile(c.bytes).isNull()) << c.what;
-    }
     EXPECT_TRUE(test::readBmpFile(good.left(good.size() - 1), good.size()).isNull()) << "cut after opening";
 }
 

@@ -1,4 +1,3 @@
-#include "forms/BmpReader.h"
 #include "fuzz/FileFuzz.h"
 #include "support/BmpFile.h"
 
@@ -13,16 +12,15 @@ constexpr uint64_t kVariants = 1000;
 // variant under a path of its own; these many are shown in a window, the rest decoded.
 constexpr uint64_t kShownInAWindow = 150;
 
-// Whether the game can read the bytes as a picture: its own bitmap decoder, then Qt's.
+// Whether the game can read the bytes as a picture: its own bitmap reader, then Qt's.
 bool decodes(const Variant &v)
 {
     if (v.standing != Standing::Bytes && !(v.standing == Standing::Unreadable && unreadableIsRead()))
         return false;
     const QByteArray bytes(v.bytes.data(), static_cast<qsizetype>(v.bytes.size()));
-    QImage img = forms::decodeSimpleBmp(bytes);
-    EXPECT_EQ(kw::test::readBmpFile(bytes), img) << "the file reader and the decoder differ";
+    const QImage img = kw::test::readBmpFile(bytes);
     if (!img.isNull()) {
-        // The direct decoder only takes files whose pixels are all there.
+        // The direct reader only takes files whose pixels are all there.
         EXPECT_LE(static_cast<qsizetype>(img.width()) * img.height() * 3, bytes.size());
         return true;
     }
