@@ -8,6 +8,19 @@
 
 namespace kw {
 
+namespace {
+
+template <class Page> std::unique_ptr<RulesPage> make(App &app, const RulesSet &set)
+{
+    return std::make_unique<Page>(app, set);
+}
+
+// The window class of each page, 1..5.
+constexpr std::array<std::unique_ptr<RulesPage> (*)(App &, const RulesSet &), RulesSet::kPages> kPageMakers =
+    {make<Kwimborules>, make<Kwimborules2>, make<Kwimborules2b>, make<Kwimborules3>, make<Kwimborules4>};
+
+} // namespace
+
 RulesGuide::RulesGuide(App &app) : app_(app) {}
 
 RulesGuide::~RulesGuide() = default;
@@ -15,26 +28,7 @@ RulesGuide::~RulesGuide() = default;
 RulesPage &RulesGuide::page(int set, int page)
 {
     std::unique_ptr<RulesPage> &p = pages_.at(static_cast<size_t>(set)).at(static_cast<size_t>(page - 1));
-    if (!p) {
-        const RulesSet &s = RulesSet::of(set);
-        switch (page) {
-        case 1:
-            p = std::make_unique<Kwimborules>(app_, s);
-            break;
-        case 2:
-            p = std::make_unique<Kwimborules2>(app_, s);
-            break;
-        case 3:
-            p = std::make_unique<Kwimborules2b>(app_, s);
-            break;
-        case 4:
-            p = std::make_unique<Kwimborules3>(app_, s);
-            break;
-        default:
-            p = std::make_unique<Kwimborules4>(app_, s);
-            break;
-        }
-    }
+    if (!p) p = kPageMakers[static_cast<size_t>(page - 1)](app_, RulesSet::of(set));
     return *p;
 }
 
