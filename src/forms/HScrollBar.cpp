@@ -138,8 +138,7 @@ class ClassicScrollBar : public QScrollBar
             p.fillRect(r, toQColor(kButtonFace));
             QRect arrow = r;
             if (down(sc)) {
-                p.setPen(toQColor(kButtonShadow));
-                p.drawRect(r.adjusted(0, 0, -1, -1));
+                drawRing(p, r, kButtonShadow, kButtonShadow);
                 arrow.translate(1, 1);
             } else {
                 drawEdge(p, r, Edge::Raised);
