@@ -309,11 +309,15 @@ std::string Session::boardBroken()
     if (std::string why = soak::boardBroken(*app_); !why.empty()) return why;
     kwi1 &b = app_->kwi1;
     const Module1 &m = app_->module1;
-    if (!b.isVisible()) {
+    // The game followed so far ends here; one that had not ended is counted as left.
+    const auto endFollowed = [&] {
         if (game_.on && !wasOver_) {
             ++kinds_["left"];
             note("the game is left before its end");
         }
+    };
+    if (!b.isVisible()) {
+        endFollowed();
         game_.on = false;
         wasOver_ = false;
         return {};
@@ -322,10 +326,7 @@ std::string Session::boardBroken()
     const int covered = b.coveredNext - 1;
     // A board made afresh (a new game, a restore) starts a new game to follow.
     if (!game_.on || covered < game_.covered) {
-        if (game_.on && !wasOver_) {
-            ++kinds_["left"];
-            note("the game is left before its end");
-        }
+        endFollowed();
         game_ = Followed{};
         game_.on = true;
         wasOver_ = false;
