@@ -4,6 +4,7 @@
 #include "forms/Form.h"
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
@@ -116,6 +117,36 @@ class ClassicScrollBar : public QScrollBar
     }
 
   protected:
+    // Which part the mouse holds down: Qt keeps it to itself and tells its own painting only.
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::LeftButton && e->buttons() == Qt::LeftButton && maximum() != minimum()) {
+            held_ = partAt(e->position().toPoint());
+            outside_ = false;
+        }
+        QScrollBar::mousePressEvent(e);
+    }
+    void mouseMoveEvent(QMouseEvent *e) override
+    {
+        // Off the part it holds, the part shows raised again, and stops, as Qt's own bar does.
+        if (held_ != QStyle::SC_None && held_ != QStyle::SC_ScrollBarSlider) {
+            const bool outside = partAt(e->position().toPoint()) != held_;
+            if (outside != outside_) {
+                outside_ = outside;
+                update();
+            }
+        }
+        QScrollBar::mouseMoveEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::LeftButton) {
+            held_ = QStyle::SC_None;
+            update();
+        }
+        QScrollBar::mouseReleaseEvent(e);
+    }
+
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
@@ -124,8 +155,7 @@ class ClassicScrollBar : public QScrollBar
         const auto part = [&](QStyle::SubControl sc) {
             return style()->subControlRect(QStyle::CC_ScrollBar, &opt, sc, this);
         };
-        const bool pressed = opt.state & QStyle::State_Sunken;
-        const auto down = [&](QStyle::SubControl sc) { return pressed && (opt.activeSubControls & sc); };
+        const auto down = [&](QStyle::SubControl sc) { return held_ == sc && !outside_; };
         const bool enabled = isEnabled() && maximum() != minimum();
 
         p.fillRect(part(QStyle::SC_ScrollBarGroove), checker(kButtonHighlight, kButtonFace));
@@ -157,6 +187,17 @@ class ClassicScrollBar : public QScrollBar
             drawEdge(p, thumb, Edge::Raised);
         }
     }
+
+  private:
+    QStyle::SubControl partAt(QPoint at) const
+    {
+        QStyleOptionSlider opt;
+        initStyleOption(&opt);
+        return style()->hitTestComplexControl(QStyle::CC_ScrollBar, &opt, at, this);
+    }
+
+    QStyle::SubControl held_ = QStyle::SC_None;
+    bool outside_ = false;
 };
 
 } // namespace

@@ -431,6 +431,30 @@ TEST_F(ClassicLook, AScrollBarHasRaisedSquareArrowsAndThumbOverACheckeredTrack)
     EXPECT_EQ(bar.value(), 10);
     bar.setValue(100);
     expectEdge(shot(bar), kRaised, QRect(168, 0, 15, 17));
+
+    // An arrow held down is flat, in a grey ring on its outermost pixels, its arrow a pixel
+    // lower and to the right.
+    QTest::mousePress(bar.widget(), Qt::LeftButton, {}, QPoint(8, 8));
+    const QImage held = shot(bar);
+    QTest::mouseRelease(bar.widget(), Qt::LeftButton, {}, QPoint(8, 8));
+    for (int i = 0; i < 17; ++i) {
+        SCOPED_TRACE("pixel " + std::to_string(i));
+        for (const QPoint p : {QPoint(i, 0), QPoint(i, 16), QPoint(0, i), QPoint(16, i)})
+            EXPECT_EQ(at(held, p.x(), p.y()), colour(forms::kButtonShadow));
+    }
+    EXPECT_EQ(at(held, 1, 1), colour(forms::kButtonFace));
+    EXPECT_EQ(at(held, 7, 9), colour(0x000000)); // the tip, moved
+    EXPECT_EQ(at(held, 6, 8), colour(forms::kButtonFace));
+    expectEdge(shot(bar), kRaised, QRect(0, 0, 17, 17)); // raised again once let go
+
+    // The track held down shows dark where it pages.
+    bar.setValue(0);
+    QTest::mousePress(bar.widget(), Qt::LeftButton, {}, QPoint(150, 8));
+    const QImage paging = shot(bar);
+    QTest::mouseRelease(bar.widget(), Qt::LeftButton, {}, QPoint(150, 8));
+    EXPECT_EQ(at(paging, 150, 8).lightness() + at(paging, 151, 8).lightness(),
+              colour(forms::kButtonDarkShadow).lightness() + colour(forms::kButtonShadow).lightness());
+    EXPECT_NE(at(shot(bar), 150, 8), at(paging, 150, 8));
 }
 
 // The windows the child shows on the X display, and the name each must have there: Qt
