@@ -134,10 +134,10 @@ void kwi1::checkendofgame()
 
 void kwi1::Timer10_Timer()
 {
-    // The chain bonus goes to the player whose colour the turn start gave Throw Dice.
-    int16_t p = Players::byTurnColour(Label3[2].foreColor());
-    if (p == 0 && gameOver >= 1 && gameOver <= 4) p = gameOver;
-    if (p != 0) {
+    // The bonus goes to the finisher the end-of-game test named. Throw Dice's colour is no guide:
+    // a restored game that ends at its first turn start has never coloured it.
+    const int16_t p = gameOver;
+    if (p >= 1 && p <= 4) {
         forms::Label &box = Label6[p];
         const double value = std::clamp(leadingValue(box.caption()), -32768.0, 32767.0 - kChainBonus);
         box.setCaption(std::to_string(static_cast<int>(value) + kChainBonus));

@@ -216,6 +216,21 @@ class SaveOnExit : public BoardGame
 {
   protected:
     void exitBoard() { click(b().Label3[0]); }
+    // The program run again on the same user folder, on its title screen; the texts are the
+    // fixture's again.
+    void runAgain()
+    {
+        app.reset();
+        flushDeletes();
+        app = std::make_unique<App>(h->services);
+        app->start();
+        setLanguage(0);
+    }
+    void restartInNextRun()
+    {
+        runAgain();
+        click(*app->Titlefrm.Label6);
+    }
 };
 
 TEST_F(SaveOnExit, FromTheSecondTurnOnAndNotAfterTheEnd)
@@ -287,11 +302,7 @@ TEST_F(SaveOnExit, ComesBackExactlyInTheNextRun)
     const std::string clockBlue = b().Label12[0].caption();
     exitBoard();
 
-    app.reset();
-    flushDeletes();
-    app = std::make_unique<App>(h->services);
-    app->start();
-    click(*app->Titlefrm.Label6);
+    restartInNextRun();
     ASSERT_TRUE(b().isVisible());
     EXPECT_EQ(b().turnCounter, 2);
     EXPECT_EQ(b().Label6[1].caption(), "20");
@@ -324,10 +335,7 @@ TEST_F(SaveOnExit, AComputerGameGoesOnWithTheComputersMoveInTheNextRun)
         redBefore += m().board[static_cast<size_t>(n)] == 2;
     ASSERT_EQ(redBefore, 1);
 
-    app.reset();
-    flushDeletes();
-    app = std::make_unique<App>(h->services);
-    app->start();
+    runAgain();
     m().board = {};
     click(*app->Titlefrm.Label6);
     ASSERT_TRUE(b().isVisible());
@@ -342,6 +350,62 @@ TEST_F(SaveOnExit, AComputerGameGoesOnWithTheComputersMoveInTheNextRun)
     EXPECT_EQ(red, 2);
     EXPECT_NE(b().Label6[2].caption(), "0");
 }
+
+} // namespace
+} // namespace kw::test
+
+namespace kw::test {
+namespace {
+
+// Red completes the chain by covering 1, and the game ends at the next turn start, whether the
+// players stay at the board or leave it before that turn start and restart the game in the next
+// run of the program: either way the bonus, the boxes and the result are Red's.
+struct ChainEnd
+{
+    const char *name;
+    bool exitAndRestart;
+    friend void PrintTo(const ChainEnd &c, std::ostream *os) { *os << c.name; }
+};
+
+class SaveOnExitChain : public SaveOnExit, public testing::WithParamInterface<ChainEnd>
+{
+};
+
+TEST_P(SaveOnExitChain, TheBonusAndTheWinGoToTheFinisher)
+{
+    start(2);
+    std::vector<int> chain = chainBut100(); // from 1 along the bottom row and up the right edge
+    chain.erase(chain.begin());
+    chain.push_back(100);
+    for (size_t i = 0; i < chain.size(); ++i)
+        cover({chain[i]}, static_cast<int16_t>(i % 2 + 1));
+    playAndWait(4); // Blue 10, far from the chain
+    play(1);        // Red 10, the last hexagon of the chain
+    ASSERT_EQ(b().Label6[1].caption(), "10");
+    ASSERT_EQ(b().Label6[2].caption(), "10");
+    if (GetParam().exitAndRestart) {
+        exitBoard(); // the turn start has not yet found the chain, so the game is saved
+        restartInNextRun();
+        ASSERT_TRUE(b().isVisible());
+        advance(1);
+    } else {
+        advance(2000);
+    }
+    EXPECT_EQ(b().gameOver, 2);
+    EXPECT_EQ(b().Label2->caption(), "T0.38");
+    advance(2000);
+    EXPECT_EQ(b().Label2->caption(), "T0.37 R0.40");
+    EXPECT_EQ(b().Label6[1].caption(), "10");
+    EXPECT_EQ(b().Label6[2].caption(), "510");
+    advance(2000);
+    EXPECT_EQ(b().gameOver, 2);
+    EXPECT_EQ(b().Label2->caption(), "T0.32");
+    EXPECT_EQ(b().Label2->foreColor(), Players::of(2).turnColour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, SaveOnExitChain,
+                         testing::Values(ChainEnd{"PlayedOn", false}, ChainEnd{"AfterExitAndRestart", true}),
+                         [](const testing::TestParamInfo<ChainEnd> &i) { return std::string(i.param.name); });
 
 } // namespace
 } // namespace kw::test
