@@ -43,7 +43,7 @@ void kwi1::Label1_Click(int16_t n)
     if (Timer1->timerEnabled() || !Label4[0].enabled() || Timer5->timerEnabled() || gameOver > 0) return;
     if (n < 1 || n > 100) return;
     Timer7->setTimerEnabled(false);
-    ++turnCounter;
+    turnCounter = Players::nextTurn(turnCounter);
 
     if (allowed[static_cast<size_t>(n)] == 0) {
         for (int i = 0; i <= 3; ++i)

@@ -32,14 +32,12 @@ void kwi1::Timer1_Timer()
     checkendofgame();
     if (gameOver > 0) return;
 
-    // The first pass only restores the counter; every further one skips a player out of time
-    // and counts a turn for it. The end-of-game test has made sure some player has time.
-    --turnCounter;
-    int16_t p = 0;
-    for (int pass = 0; pass <= 4; ++pass) {
-        ++turnCounter;
+    // Every player out of time is skipped and counts a turn. The end-of-game test has made sure
+    // some player has time.
+    int16_t p = Players::nextMoverIndex(turnCounter, m.numPlayers);
+    for (int skipped = 0; skipped < 4 && !Label6[p + 1].enabled(); ++skipped) {
+        turnCounter = Players::nextTurn(turnCounter);
         p = Players::nextMoverIndex(turnCounter, m.numPlayers);
-        if (Label6[p + 1].enabled()) break;
     }
     const Player &mover = Players::of(p + 1);
 

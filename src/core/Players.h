@@ -42,8 +42,16 @@ class Players
         return wrap(turnCounter + 1, numPlayers);
     }
     static int16_t lastMoverIndex(int turnCounter, int numPlayers) { return wrap(turnCounter, numPlayers); }
+    // The counter one turn on. Where it would pass the 16-bit limit it steps back by 12, a
+    // multiple of every player count and even, so the mover and the computer's turns stay right.
+    static int16_t nextTurn(int16_t turnCounter)
+    {
+        return turnCounter == kTurnLimit ? static_cast<int16_t>(kTurnLimit + 1 - kTurnStepBack)
+                                         : static_cast<int16_t>(turnCounter + 1);
+    }
 
   private:
+    static constexpr int16_t kTurnLimit = 32767, kTurnStepBack = 12;
     static int16_t wrap(int turn, int numPlayers)
     {
         const int n = numPlayers < 1 ? 1 : numPlayers > 4 ? 4 : numPlayers;

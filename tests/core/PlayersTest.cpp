@@ -44,5 +44,25 @@ TEST(Players, TurnArithmetic)
     }
 }
 
+// At the top of the 16-bit counter the next turn steps back instead of wrapping, and every
+// player count, and the computer's even turns, see the same turn as an unbounded count would.
+TEST(Players, TheTurnCounterStaysWithin16Bits)
+{
+    EXPECT_EQ(Players::nextTurn(-1), 0);
+    EXPECT_EQ(Players::nextTurn(32766), 32767);
+    EXPECT_EQ(Players::nextTurn(32767), 32756);
+    for (int players = 1; players <= 4; ++players) {
+        int16_t bounded = 32760;
+        for (int unbounded = 32761; unbounded < 32800; ++unbounded) {
+            bounded = Players::nextTurn(bounded);
+            ASSERT_EQ(Players::lastMoverIndex(bounded, players), Players::lastMoverIndex(unbounded, players))
+                << players << " players, turn " << unbounded;
+            ASSERT_EQ(Players::nextMoverIndex(bounded, players), Players::nextMoverIndex(unbounded, players))
+                << players << " players, turn " << unbounded;
+            ASSERT_EQ(bounded % 2, unbounded % 2) << unbounded;
+        }
+    }
+}
+
 } // namespace
 } // namespace kw

@@ -100,6 +100,8 @@ TEST(SavedGameFile, RefusesADamagedFileWhole)
         {"computer level 4", 202, "4", -1, false},
         {"a computer level with three players", 202, "1", -1, false},
         {"turn counter 0", 203, "0", -1, false},
+        {"turn counter 32767, the game steps back from it", 203, "32767", -1, true},
+        {"turn counter beyond 16 bits", 203, "32768", -1, false},
         {"sound 2", 214, "2", -1, false},
         {"backdrop 2", 215, "2", -1, false},
         {"four seconds allowed", 209, "4", -1, false},

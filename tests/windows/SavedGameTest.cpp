@@ -407,5 +407,59 @@ INSTANTIATE_TEST_SUITE_P(Ends, SaveOnExitChain,
                          testing::Values(ChainEnd{"PlayedOn", false}, ChainEnd{"AfterExitAndRestart", true}),
                          [](const testing::TestParamInfo<ChainEnd> &i) { return std::string(i.param.name); });
 
+// Saved games at the top of the 16-bit turn counter: the next turn steps the counter back by a
+// multiple of every player count, so the right player moves and the game is saved again.
+class SaveOnExitAtTheLimit : public SaveOnExit
+{
+  protected:
+    // Three players at turn 32767, Green to move; Green's clock as given.
+    void restoreThreePlayers(const std::string &greenClock)
+    {
+        std::array<int16_t, 101> board{};
+        board[50] = 1;
+        const SavedGame::Captions c{"5000", {"100", "200", "300", ""}, {"60", "60", greenClock, "2000"}};
+        h->writeUserFile("lastgame.inf", SavedGame::write(board, 3, 0, 32767, c, 60, 0, 0));
+        restartInNextRun();
+        ASSERT_TRUE(b().isVisible());
+        advance(1);
+    }
+    // Blue, next after the step back, plays n; Red is to play, and Exit saves the turn after it.
+    void blueMovesAndExits(int n, const std::string &blueBox)
+    {
+        playAndWait(n);
+        EXPECT_EQ(b().Label6[1].caption(), blueBox);
+        EXPECT_EQ(b().Label2->caption(), turnCaption(2));
+        exitBoard();
+        const auto saved = SavedGame::read(h->userFile("lastgame.inf"));
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->turnCounter, 32757);
+    }
+};
+
+TEST_F(SaveOnExitAtTheLimit, TheMoverAtTurn32767ScoresAndTheOrderGoesOn)
+{
+    restoreThreePlayers("60");
+    EXPECT_EQ(b().Label2->caption(), turnCaption(3));
+    playAndWait(20); // Green 20
+    EXPECT_EQ(b().Label6[3].caption(), "320");
+    EXPECT_EQ(b().Label6[2].caption(), "200");
+    EXPECT_EQ(m().board[20], 3);
+    EXPECT_EQ(b().turnCounter, 32756);
+    EXPECT_EQ(b().Label2->caption(), turnCaption(1));
+    blueMovesAndExits(30, "150");
+}
+
+TEST_F(SaveOnExitAtTheLimit, APlayerOutOfTimeSkippedAtTurn32767)
+{
+    restoreThreePlayers("0");
+    EXPECT_EQ(b().turnCounter, 32756);
+    EXPECT_EQ(b().Label2->caption(), turnCaption(1));
+    blueMovesAndExits(20, "120");
+    restartInNextRun();
+    ASSERT_TRUE(b().isVisible());
+    advance(1);
+    EXPECT_EQ(b().Label2->caption(), turnCaption(2));
+}
+
 } // namespace
 } // namespace kw::test
