@@ -4,6 +4,7 @@
 #include "forms/Form.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -147,6 +148,38 @@ class ClassicScrollBar : public QScrollBar
         QScrollBar::mouseReleaseEvent(e);
     }
 
+    // Qt's scroll bar turns Left and Right around; the classic one steps the way the key points.
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        SliderAction action = SliderNoAction;
+        switch (e->key()) {
+        case Qt::Key_Left:
+            action = SliderSingleStepSub;
+            break;
+        case Qt::Key_Right:
+            action = SliderSingleStepAdd;
+            break;
+        case Qt::Key_PageUp:
+            action = SliderPageStepSub;
+            break;
+        case Qt::Key_PageDown:
+            action = SliderPageStepAdd;
+            break;
+        case Qt::Key_Home:
+            action = SliderToMinimum;
+            break;
+        case Qt::Key_End:
+            action = SliderToMaximum;
+            break;
+        default:
+            QWidget::keyPressEvent(e);
+            return;
+        }
+        // Sets the value at once, whatever the tracking: a key is a settled change.
+        triggerAction(action);
+        e->accept();
+    }
+
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
@@ -206,6 +239,8 @@ void HScrollBar::createWidget(QWidget *parent)
 {
     auto *w = new ClassicScrollBar(Qt::Horizontal, parent);
     w->setTracking(false);
+    // The classic bar is a tab stop: a click gives it the focus and it answers the keys.
+    w->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(w, &QScrollBar::valueChanged, [this](int v) { changed(v); });
     widget_ = w;
 }

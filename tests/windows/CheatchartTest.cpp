@@ -2,6 +2,7 @@
 #include "support/Harness.h"
 
 #include <QScrollBar>
+#include <QTest>
 
 namespace kw::test {
 namespace {
@@ -180,6 +181,27 @@ TEST_F(CheatchartTest, ALargerWindowShowsMoreOfTheGridAndTheWindowColourBeyondIt
     // Scrolled to its end the grid stops short of the wider window; the window shows beyond.
     c.HScroll1->setValue(100);
     EXPECT_EQ(win->grab().toImage().pixelColor(700, 34).name().toStdString(), "#0000c0");
+}
+
+TEST_F(CheatchartTest, AClickedScrollBarTakesTheKeysAndEachMovesTheGrid)
+{
+    Cheatchart &c = open();
+    QWidget *win = c.window();
+    win->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win));
+    click(*c.HScroll1); // in the track: one page
+    ASSERT_TRUE(c.HScroll1->widget()->hasFocus());
+    EXPECT_FLOAT_EQ(c.Frame2->left(), -1050);
+
+    const std::pair<Qt::Key, float> keys[] = {{Qt::Key_End, -10500},   {Qt::Key_Left, -10395},
+                                              {Qt::Key_PageUp, -9345}, {Qt::Key_Home, 0},
+                                              {Qt::Key_Right, -105},   {Qt::Key_PageDown, -1155}};
+    for (const auto &[key, frame2Left] : keys) {
+        SCOPED_TRACE(static_cast<int>(key));
+        QTest::keyClick(win->windowHandle(), key); // as the window system delivers it
+        EXPECT_FLOAT_EQ(c.Frame2->left(), frame2Left);
+        EXPECT_FLOAT_EQ(c.Label12[0].left(), 120 - frame2Left);
+    }
 }
 
 } // namespace
