@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <algorithm>
+#include <utility>
 
 namespace kw::forms {
 namespace {
@@ -151,33 +152,18 @@ class ClassicScrollBar : public QScrollBar
     // Qt's scroll bar turns Left and Right around; the classic one steps the way the key points.
     void keyPressEvent(QKeyEvent *e) override
     {
-        SliderAction action = SliderNoAction;
-        switch (e->key()) {
-        case Qt::Key_Left:
-            action = SliderSingleStepSub;
-            break;
-        case Qt::Key_Right:
-            action = SliderSingleStepAdd;
-            break;
-        case Qt::Key_PageUp:
-            action = SliderPageStepSub;
-            break;
-        case Qt::Key_PageDown:
-            action = SliderPageStepAdd;
-            break;
-        case Qt::Key_Home:
-            action = SliderToMinimum;
-            break;
-        case Qt::Key_End:
-            action = SliderToMaximum;
-            break;
-        default:
-            QWidget::keyPressEvent(e);
+        static constexpr std::pair<int, SliderAction> kKeys[] = {
+            {Qt::Key_Left, SliderSingleStepSub}, {Qt::Key_Right, SliderSingleStepAdd},
+            {Qt::Key_PageUp, SliderPageStepSub}, {Qt::Key_PageDown, SliderPageStepAdd},
+            {Qt::Key_Home, SliderToMinimum},     {Qt::Key_End, SliderToMaximum}};
+        for (const auto &[key, action] : kKeys) {
+            if (e->key() != key) continue;
+            // Sets the value at once, whatever the tracking: a key is a settled change.
+            triggerAction(action);
+            e->accept();
             return;
         }
-        // Sets the value at once, whatever the tracking: a key is a settled change.
-        triggerAction(action);
-        e->accept();
+        QWidget::keyPressEvent(e);
     }
 
     void paintEvent(QPaintEvent *) override
