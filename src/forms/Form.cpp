@@ -334,12 +334,17 @@ bool Form::isVisible() const
     return loaded_ && win_ && win_->isVisible();
 }
 
+QSize Form::clientPixels() const
+{
+    return {std::max(1, toPx(width_ - chromeWidth())), std::max(1, toPx(height_ - chromeHeight()))};
+}
+
 void Form::applyWindowGeometry()
 {
     if (!win_) return;
     const int x = toPx(left_), y = toPx(top_);
-    const int cw = std::max(1, toPx(width_ - chromeWidth()));
-    const int ch = std::max(1, toPx(height_ - chromeHeight()));
+    const QSize client = clientPixels();
+    const int cw = client.width(), ch = client.height();
     const bool own = window_.style == WindowStyle::NoTitle;
     const int outerW = own ? cw + 2 : cw, outerH = own ? ch + 2 : ch;
     if (window_.style == WindowStyle::Sizable) {
@@ -419,6 +424,14 @@ QWidget *Form::clientWidget() const
 void Form::windowCloseRequested()
 {
     if (window_.style == WindowStyle::Sizable) fire("Form_Unload", [this] { closeRequested(); });
+}
+
+void Form::windowResized(QSize client)
+{
+    // Sizes the program set keep their twips; only a size in other pixels is taken over.
+    const QSize set = clientPixels();
+    if (client.width() != set.width()) width_ = toTwips(client.width()) + chromeWidth();
+    if (client.height() != set.height()) height_ = toTwips(client.height()) + chromeHeight();
 }
 
 void Form::fire(const char *event, const std::function<void()> &body)

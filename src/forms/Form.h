@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QSize>
 #include <functional>
 #include <map>
 #include <memory>
@@ -105,6 +106,8 @@ class Form
     bool isBackdrop() const { return window_.style == WindowStyle::Backdrop; }
     // The window manager asked to close the window: only a window with a close box obeys.
     void windowCloseRequested();
+    // The window took a new size, perhaps from the user: the outer size follows its client area.
+    void windowResized(QSize client);
 
   protected:
     virtual void Form_Load() {}
@@ -116,6 +119,8 @@ class Form
     friend class Control;
     Control *create(const Design &d, Slot &slot);
     void applyWindowGeometry();
+    // The client area's size in pixels for the outer size in twips.
+    QSize clientPixels() const;
     float chromeWidth() const;
     float chromeHeight() const;
     void restackWindowed(QWidget *parent);

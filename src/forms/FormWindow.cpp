@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTimer>
 #include <cstdlib>
 #include <cstring>
@@ -135,6 +136,15 @@ void FormWindow::closeEvent(QCloseEvent *e)
     // Windows without a close box ignore the window manager's request.
     e->ignore();
     if (form_) form_->windowCloseRequested();
+}
+
+void FormWindow::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    // The client area fills the window at any size, also one the user resized or maximised.
+    const int border = ownBorder_ ? 1 : 0;
+    client_->setGeometry(rect().adjusted(border, border, -border, -border));
+    if (form_) form_->windowResized(client_->size());
 }
 
 void FormWindow::mousePressEvent(QMouseEvent *e)

@@ -35,6 +35,7 @@ class FormWindow : public QWidget
     void paintEvent(QPaintEvent *) override;
     void closeEvent(QCloseEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
   private:
     // An empty title is written empty to the window system too.

@@ -4,12 +4,14 @@
 #include "forms/Form.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <algorithm>
+#include <utility>
 
 namespace kw::forms {
 namespace {
@@ -147,6 +149,23 @@ class ClassicScrollBar : public QScrollBar
         QScrollBar::mouseReleaseEvent(e);
     }
 
+    // Qt's scroll bar turns Left and Right around; the classic one steps the way the key points.
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        static constexpr std::pair<int, SliderAction> kKeys[] = {
+            {Qt::Key_Left, SliderSingleStepSub}, {Qt::Key_Right, SliderSingleStepAdd},
+            {Qt::Key_PageUp, SliderPageStepSub}, {Qt::Key_PageDown, SliderPageStepAdd},
+            {Qt::Key_Home, SliderToMinimum},     {Qt::Key_End, SliderToMaximum}};
+        for (const auto &[key, action] : kKeys) {
+            if (e->key() != key) continue;
+            // Sets the value at once, whatever the tracking: a key is a settled change.
+            triggerAction(action);
+            e->accept();
+            return;
+        }
+        QWidget::keyPressEvent(e);
+    }
+
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
@@ -206,6 +225,8 @@ void HScrollBar::createWidget(QWidget *parent)
 {
     auto *w = new ClassicScrollBar(Qt::Horizontal, parent);
     w->setTracking(false);
+    // The classic bar is a tab stop: a click gives it the focus and it answers the keys.
+    w->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(w, &QScrollBar::valueChanged, [this](int v) { changed(v); });
     widget_ = w;
 }

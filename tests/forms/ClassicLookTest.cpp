@@ -457,6 +457,33 @@ TEST_F(ClassicLook, AScrollBarHasRaisedSquareArrowsAndThumbOverACheckeredTrack)
     EXPECT_NE(at(shot(bar), 150, 8), at(paging, 150, 8));
 }
 
+TEST_F(ClassicLook, AClickedScrollBarTakesTheFocusAndStepsByKeyAsByMouse)
+{
+    forms::HScrollBar &bar = *look.HScroll1;
+    std::vector<int> changes; // the value at each change event
+    look.HScroll1.onChange([&] { changes.push_back(bar.value()); });
+    look.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(look.window()));
+    look.Text1->setFocus();
+    QTest::mouseClick(bar.widget(), Qt::LeftButton, {}, QPoint(150, 8));
+    ASSERT_TRUE(bar.widget()->hasFocus());
+
+    // From 10, after the click in the track; at either end a further key changes nothing.
+    const std::pair<Qt::Key, int> keys[] = {
+        {Qt::Key_Right, 11}, {Qt::Key_Left, 10},   {Qt::Key_PageDown, 20},  {Qt::Key_PageUp, 10},
+        {Qt::Key_End, 100},  {Qt::Key_Right, 100}, {Qt::Key_PageDown, 100}, {Qt::Key_Home, 0},
+        {Qt::Key_Left, 0},   {Qt::Key_PageUp, 0},
+    };
+    std::vector<int> expected{10};
+    for (const auto &[key, value] : keys) {
+        SCOPED_TRACE("key " + std::to_string(key) + " to " + std::to_string(value));
+        QTest::keyClick(look.window()->windowHandle(), key); // as the window system delivers it
+        EXPECT_EQ(bar.value(), value);
+        if (value != expected.back()) expected.push_back(value);
+        EXPECT_EQ(changes, expected);
+    }
+}
+
 // The windows the child shows on the X display, and the name each must have there: Qt
 // would name a window without a title after the program.
 struct TitleCase

@@ -214,6 +214,27 @@ TEST_F(FormLifecycle, OuterSizeAndClientSizeFollowTheWindowStyle)
     EXPECT_FLOAT_EQ(noTitle.scaleWidth(), 11970);
 }
 
+TEST_F(FormLifecycle, ASizableWindowsClientAreaAndSizeFollowTheUsersResize)
+{
+    Probe f(h.services, forms::WindowStyle::Sizable);
+    f.show();
+    QWidget *win = f.window();
+    win->resize(500, 400); // as the window manager does it
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.clientWidget()->geometry(), QRect(0, 0, 500, 400));
+    EXPECT_FLOAT_EQ(f.scaleWidth(), 7500);
+    EXPECT_FLOAT_EQ(f.scaleHeight(), 6000);
+    // The window's colour fills the new part.
+    EXPECT_EQ(win->grab().toImage().pixelColor(490, 390), QColor(0, 255, 0));
+
+    // Moved by the program, it keeps the size the user gave it.
+    f.setLeft(1500);
+    EXPECT_EQ(win->size(), QSize(500, 400));
+    // A size set by the program keeps its twips.
+    f.setWidth(3007);
+    EXPECT_FLOAT_EQ(f.width(), 3007);
+}
+
 // A transparent label shows what lies under it; an opaque one its back colour.
 TEST_F(FormLifecycle, TransparentLabelOverAPicture)
 {

@@ -2,6 +2,7 @@
 #include "support/Harness.h"
 
 #include <QScrollBar>
+#include <QTest>
 
 namespace kw::test {
 namespace {
@@ -143,6 +144,64 @@ TEST_F(CheatchartTest, ShowingAgainOnlyBringsItForwardClosingResets)
     EXPECT_FLOAT_EQ(c.Label12[0].left(), 120);
     EXPECT_EQ(c.Label7.ubound(), 20);
     EXPECT_EQ(c.caption(), "Kwimbo! Spickzettel");
+}
+
+TEST_F(CheatchartTest, ALargerWindowShowsMoreOfTheGridAndTheWindowColourBeyondIt)
+{
+    Cheatchart &c = open();
+    QWidget *win = c.window();
+    win->resize(1400, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c.clientWidget()->size(), QSize(1400, 700));
+    EXPECT_FLOAT_EQ(c.scaleWidth(), 21000);
+    EXPECT_FLOAT_EQ(c.scaleHeight(), 10500);
+
+    struct Spot
+    {
+        const char *what;
+        QPoint at; // pixels in the window
+        uint32_t colour;
+    };
+    // Row 1 runs at y 32..53; cell i starts at x 8 + 25 i and is 23 pixels wide. The spots
+    // lie two pixels inside a cell's top and right edges, clear of its digits.
+    const Spot spots[] = {
+        {"the right half of column 23, once cut off", {603, 34}, 0xE0E0E0},
+        {"column 30", {763, 34}, 0xC0C0C0},
+        {"column 50", {1263, 34}, 0xC0C0C0},
+        {"right of the grid's end", {1350, 34}, 0xC00000},
+        {"below the scroll bar", {700, 690}, 0xC00000},
+        {"the bottom right corner", {1399, 699}, 0xC00000},
+    };
+    const QImage img = win->grab().toImage();
+    for (const Spot &s : spots) {
+        SCOPED_TRACE(s.what);
+        EXPECT_EQ(img.pixelColor(s.at).name().toStdString(), forms::toQColor(s.colour).name().toStdString());
+    }
+
+    // Scrolled to its end the grid stops short of the wider window; the window shows beyond.
+    c.HScroll1->setValue(100);
+    EXPECT_EQ(win->grab().toImage().pixelColor(700, 34).name().toStdString(), "#0000c0");
+}
+
+TEST_F(CheatchartTest, AClickedScrollBarTakesTheKeysAndEachMovesTheGrid)
+{
+    Cheatchart &c = open();
+    QWidget *win = c.window();
+    win->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win));
+    click(*c.HScroll1); // in the track: one page
+    ASSERT_TRUE(c.HScroll1->widget()->hasFocus());
+    EXPECT_FLOAT_EQ(c.Frame2->left(), -1050);
+
+    const std::pair<Qt::Key, float> keys[] = {{Qt::Key_End, -10500},   {Qt::Key_Left, -10395},
+                                              {Qt::Key_PageUp, -9345}, {Qt::Key_Home, 0},
+                                              {Qt::Key_Right, -105},   {Qt::Key_PageDown, -1155}};
+    for (const auto &[key, frame2Left] : keys) {
+        SCOPED_TRACE(static_cast<int>(key));
+        QTest::keyClick(win->windowHandle(), key); // as the window system delivers it
+        EXPECT_FLOAT_EQ(c.Frame2->left(), frame2Left);
+        EXPECT_FLOAT_EQ(c.Label12[0].left(), 120 - frame2Left);
+    }
 }
 
 } // namespace
