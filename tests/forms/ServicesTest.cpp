@@ -1,3 +1,4 @@
+#include "app/ProcessSetup.h"
 #include "core/GameError.h"
 #include "fakes/VirtualScheduler.h"
 #include "services/Paths.h"
@@ -97,7 +98,8 @@ class ResourceLimit
     ResourceLimit(int resource, rlim_t value) : resource_(resource)
     {
         getrlimit(resource_, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        sigaction(SIGXFSZ, nullptr, &oldHandler_);
+        setUpProcess();
         rlimit limit = saved_;
         limit.rlim_cur = value;
         setrlimit(resource_, &limit);
@@ -105,7 +107,7 @@ class ResourceLimit
     ~ResourceLimit()
     {
         setrlimit(resource_, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
+        sigaction(SIGXFSZ, &oldHandler_, nullptr);
     }
     ResourceLimit(const ResourceLimit &) = delete;
     ResourceLimit &operator=(const ResourceLimit &) = delete;
@@ -113,7 +115,9 @@ class ResourceLimit
   private:
     int resource_;
     rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
+    struct sigaction oldHandler_
+    {
+    };
 };
 
 // The lowest file handle free now: with the open-files limit set to it, no file opens.
