@@ -1,10 +1,12 @@
 #include "app/App.h"
 #include "app/FirstPaint.h"
+#include "app/ProcessSetup.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    kw::setUpProcess();
     QApplication qapp(argc, argv);
     QApplication::setApplicationName("kwimbo");
     QApplication::setQuitOnLastWindowClosed(false);

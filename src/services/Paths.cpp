@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
 
 namespace kw {
 
@@ -24,9 +27,39 @@ Paths Paths::forProgram()
     if (!QDir(data).exists("text")) data = QDir::cleanPath(program + "/" KW_BIN_TO_DATA_DIR);
     if (!QDir(data).exists("text")) data = QStringLiteral(KW_INSTALL_DATA_DIR);
 #endif
-    QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (user.isEmpty()) user = QDir::homePath() + "/.local/share/kwimbo";
-    return Paths(data.toStdString(), user.toStdString());
+    return Paths(data.toStdString(), userDataDir());
+}
+
+namespace {
+
+// A folder given by the environment counts only when it is absolute: a relative one would put
+// the files wherever the program was started.
+std::string absoluteEnv(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value && value[0] == '/' ? std::string(value) : std::string();
+}
+
+std::string homeDir()
+{
+    std::string home = absoluteEnv("HOME");
+    if (!home.empty()) return home;
+    std::vector<char> buf(16384);
+    passwd pw{};
+    passwd *found = nullptr;
+    if (::getpwuid_r(::getuid(), &pw, buf.data(), buf.size(), &found) == 0 && found && found->pw_dir &&
+        found->pw_dir[0] == '/')
+        return found->pw_dir;
+    return "/";
+}
+
+} // namespace
+
+std::string Paths::userDataDir()
+{
+    std::string base = absoluteEnv("XDG_DATA_HOME");
+    if (base.empty()) base = homeDir() + "/.local/share";
+    return QDir::cleanPath(QString::fromStdString(base + "/kwimbo")).toStdString();
 }
 
 bool Paths::isUserFile(const std::string &gameName)

@@ -47,15 +47,20 @@ class RegularFile
 std::optional<QByteArray> readRegularFile(const std::string &path, std::size_t maxBytes);
 
 // Makes bytes the whole content of path: written to a temporary file in the same folder,
-// every write checked, and renamed over the old file only when all of it is on disk. False
-// on any failure, and then the old file stays exactly as it was.
-bool writeWholeFile(const std::string &path, std::string_view bytes);
+// every write checked, and renamed over the old file only when all of it is on disk. A link to
+// a regular file is written through, to that file; anything else that is not a regular file (a
+// device, a pipe, a folder, a link to one of those, a dangling link) is never replaced. False
+// on any failure, with the reason in `why` when given, and then the old file stays exactly as
+// it was. A save that succeeds removes the temporary files that killed saves of the same file
+// left beside it.
+bool writeWholeFile(const std::string &path, std::string_view bytes, std::string *why = nullptr);
 
 // A file opened for sequential input: the whole text, read field by field.
 class InputFile
 {
   public:
-    // Throws GameError when the file cannot be opened.
+    // Throws GameError when the file cannot be opened. A line of a file in the user's folder
+    // that is not UTF-8 was written by an older installation in Windows-1252 and is read so.
     InputFile(const Paths &paths, const std::string &gameName);
     InputFile(const InputFile &) = delete;
     // Whether the file is there to be opened.

@@ -1,14 +1,19 @@
+#include "app/ProcessSetup.h"
 #include "core/GameError.h"
 #include "fakes/VirtualScheduler.h"
 #include "services/Paths.h"
 #include "services/TextFile.h"
+#include "support/Child.h"
 
 #include <QTemporaryDir>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <iterator>
+#include <optional>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
@@ -26,6 +31,82 @@ TEST(Paths, GameNamesMapToTheDataTreeOrTheUserFolder)
     };
     for (const auto &[name, path] : cases)
         EXPECT_EQ(p.resolve(name), path) << name;
+}
+
+// Sets environment variables (nullptr: unset) for the life of the object.
+class Environment
+{
+  public:
+    Environment(std::initializer_list<std::pair<const char *, const char *>> values)
+    {
+        for (const auto &[name, value] : values) {
+            const char *old = std::getenv(name);
+            saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+            value ? ::setenv(name, value, 1) : ::unsetenv(name);
+        }
+    }
+    ~Environment()
+    {
+        for (const auto &[name, value] : saved_)
+            value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
+    }
+    Environment(const Environment &) = delete;
+    Environment &operator=(const Environment &) = delete;
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+std::string userRecordHome()
+{
+    const passwd *pw = ::getpwuid(::getuid());
+    return pw && pw->pw_dir ? pw->pw_dir : "/";
+}
+
+// The XDG rule: a relative XDG_DATA_HOME is ignored; and the home folder comes from the user
+// record when HOME is unset, empty or relative.
+TEST(Paths, TheUserFolderFollowsTheXdgRule)
+{
+    const std::string record = userRecordHome() + "/.local/share/kwimbo";
+    const struct
+    {
+        const char *name, *xdg, *home;
+        std::string expected;
+    } cases[] = {
+        {"absolute XDG_DATA_HOME", "/x/data", "/h", "/x/data/kwimbo"},
+        {"relative XDG_DATA_HOME", "relative/xdg", "/h", "/h/.local/share/kwimbo"},
+        {"empty XDG_DATA_HOME", "", "/h", "/h/.local/share/kwimbo"},
+        {"no XDG_DATA_HOME", nullptr, "/h/", "/h/.local/share/kwimbo"},
+        {"no HOME", nullptr, nullptr, record},
+        {"empty HOME", nullptr, "", record},
+        {"relative HOME", "rel/xdg", "rel/home", record},
+    };
+    for (const auto &c : cases) {
+        const Environment env{{"XDG_DATA_HOME", c.xdg}, {"HOME", c.home}};
+        EXPECT_EQ(Paths::forProgram().userDir(), c.expected) << c.name;
+    }
+}
+
+// A real save of a program started in some folder with a relative XDG_DATA_HOME lands in the home
+// folder's data folder, and nothing is written where the program was started.
+TEST(Paths, ARelativeXdgDataHomeWritesNothingUnderTheCurrentFolder)
+{
+    QTemporaryDir root;
+    const std::filesystem::path start = root.path().toStdString() + "/start",
+                                home = root.path().toStdString() + "/home";
+    std::filesystem::create_directories(start);
+    std::filesystem::create_directories(home);
+    const int rc = test::inChild(10, [&] {
+        if (::chdir(start.c_str()) != 0) return 9;
+        const Environment env{{"XDG_DATA_HOME", "relative/xdg"}, {"HOME", home.c_str()}};
+        OutputFile out(Paths::forProgram(), "numlang.txt");
+        out.printLine("2");
+        out.close();
+        return 0;
+    });
+    ASSERT_EQ(rc, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(start));
+    EXPECT_TRUE(std::filesystem::is_regular_file(home / ".local/share/kwimbo/numlang.txt"));
 }
 
 TEST(VirtualScheduler, TicksFireInTimeOrderAndANewIntervalAppliesFromTheNextTick)
@@ -97,7 +178,8 @@ class ResourceLimit
     ResourceLimit(int resource, rlim_t value) : resource_(resource)
     {
         getrlimit(resource_, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        sigaction(SIGXFSZ, nullptr, &oldHandler_);
+        setUpProcess();
         rlimit limit = saved_;
         limit.rlim_cur = value;
         setrlimit(resource_, &limit);
@@ -105,7 +187,7 @@ class ResourceLimit
     ~ResourceLimit()
     {
         setrlimit(resource_, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
+        sigaction(SIGXFSZ, &oldHandler_, nullptr);
     }
     ResourceLimit(const ResourceLimit &) = delete;
     ResourceLimit &operator=(const ResourceLimit &) = delete;
@@ -113,7 +195,9 @@ class ResourceLimit
   private:
     int resource_;
     rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
+    struct sigaction oldHandler_
+    {
+    };
 };
 
 // The lowest file handle free now: with the open-files limit set to it, no file opens.

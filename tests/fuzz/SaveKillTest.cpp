@@ -137,13 +137,20 @@ TEST_P(SaveKill, TheFileOnDiskIsAlwaysTheOldOrTheNewOneWhole)
                    << before.size() << " nor the new " << next.size();
         }
     }
-    // A save cut off in its middle leaves its temporary file beside the real one.
+    // A save cut off in its middle leaves its temporary file beside the real one, until the next
+    // save of that file.
     const auto cut = QDir(h.userDir.path()).entryList(QDir::Files).size() - 1;
     std::printf(
         "%s: %d kills: old file kept %d times, new file %d times, %lld saves cut inside their write\n",
         file.c_str(), kKills, kept, replaced, static_cast<long long>(cut));
     EXPECT_GT(kept, 0);
     EXPECT_GT(replaced, 0);
+
+    // The next save that succeeds takes away what the killed ones left.
+    save(h.paths, file, make(kKills + 1));
+    EXPECT_EQ(QDir(h.userDir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QString(file.c_str())})
+        << "killed saves left their temporary files";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SaveKill, ::testing::Values("numlang.txt", "lastgame.inf", "highscores.txt"),

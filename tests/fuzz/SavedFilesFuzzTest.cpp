@@ -2,6 +2,7 @@
 #include "core/HighScoreTable.h"
 #include "core/SavedGame.h"
 #include "fuzz/FileFuzz.h"
+#include "services/TextFile.h"
 #include "soak/BoardCheck.h"
 
 namespace kw::fuzz {
@@ -86,7 +87,11 @@ TEST_F(FileFuzz, HighScoresListWhatWasRead)
         m.hsPendingRow = 0;
         auto wantNames = m.hsName;
         auto wantScores = m.hsScore;
-        if (readable(v)) HighScoreTable::read(v.bytes, wantNames, wantScores);
+        if (readable(v)) {
+            // As the game reads a file of the user's folder: a line that is not UTF-8 is old text.
+            InputFile f(h->paths, "highscores.txt");
+            HighScoreTable::read(f.reader(), wantNames, wantScores);
+        }
         w.show();
         EXPECT_EQ(m.hsName, wantNames);
         EXPECT_EQ(m.hsScore, wantScores);

@@ -1,4 +1,5 @@
 #include "board/highscores.h"
+#include "app/ProcessSetup.h"
 #include "board/kwi1.h"
 #include "shell/Startplay2.h"
 #include "shell/Titlefrm.h"
@@ -178,7 +179,8 @@ TEST_F(PendingEntry, AFailedWriteKeepsTheOldFileAndTheGameGoesOn)
             if (readOnlyFolder) {
                 if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 9;
             } else {
-                ::signal(SIGXFSZ, SIG_IGN);
+                // The program's own set-up: without it the limit ends the child at the write.
+                setUpProcess();
                 const rlimit none{0, 0};
                 if (::setrlimit(RLIMIT_FSIZE, &none) != 0) return 9;
             }
