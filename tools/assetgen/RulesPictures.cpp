@@ -56,6 +56,22 @@ std::map<int, int> scattered(std::uint64_t seed, int count, const std::vector<in
     return owners;
 }
 
+// Texts of the rules pages stand over the left edges of the board pictures: left of the board
+// a picture shows the page's own blue, painted in board-picture pixels before the board.
+void paintPageLeftOfBoard(QPainter &p)
+{
+    // A line along the left sides of the hexagons of the board's left edge, moved out past the
+    // corners that stand out of it, and everything left of it.
+    const double halfWidth = BoardRenderer::radius() * std::numbers::sqrt3 / 2;
+    const QPointF out(halfWidth + halfWidth / 3 + 12, 0);
+    const QPointF low = BoardRenderer::centre(BoardGeometry::number(0, 0)) - out;
+    const QPointF high = BoardRenderer::centre(BoardGeometry::number(BoardGeometry::kSide - 1, 0)) - out;
+    const QPointF past = (high - low) * 4, left(2000, 0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette::rulesBlue);
+    p.drawPolygon(QPolygonF({low - past, high + past, high + past - left, low - past - left}));
+}
+
 int sign(int v)
 {
     return (v > 0) - (v < 0);
@@ -97,26 +113,15 @@ std::vector<int> RulesPictures::endChain()
 QImage RulesPictures::board() const
 {
     // The board window at half size, cut to the rows of hexagons. Page 3's zone table stands
-    // over the picture's left edge in some language sets, so left of the board the picture
-    // shows the page's own blue and no text stands on the board's lighter blue; the value
-    // key sits in the empty corner at the lower right.
+    // over the picture's left edge, so the value key sits in the empty corner at the lower
+    // right.
     QImage img = canvas(399, 248, palette::boardBlue);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(399.0 / 800, 399.0 / 800);
     p.translate(0, -51);
 
-    // A line along the left sides of the hexagons of the board's left edge, moved out past
-    // the corners that stand out of it, and everything left of it.
-    const double halfWidth = BoardRenderer::radius() * std::numbers::sqrt3 / 2;
-    const QPointF out(halfWidth + halfWidth / 3 + 12, 0);
-    const QPointF low = BoardRenderer::centre(BoardGeometry::number(0, 0)) - out;
-    const QPointF high = BoardRenderer::centre(BoardGeometry::number(BoardGeometry::kSide - 1, 0)) - out;
-    const QPointF past = (high - low) * 4, left(2000, 0);
-    p.setPen(Qt::NoPen);
-    p.setBrush(palette::rulesBlue);
-    p.drawPolygon(QPolygonF({low - past, high + past, high + past - left, low - past - left}));
-
+    paintPageLeftOfBoard(p);
     renderer.paintPlay(p, scattered(31, 30, {}), true);
 
     const QFont keyFont = boldFont(19);
@@ -212,6 +217,7 @@ QImage RulesPictures::end() const
     p.translate(meanPicture);
     p.scale(scale, scale);
     p.translate(-meanBoard);
+    paintPageLeftOfBoard(p);
     renderer.paintPlay(p, owners, true);
     return img;
 }
