@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace kw {
 namespace {
@@ -65,21 +66,44 @@ TEST_P(TextFileTest, HoldsExactlyItsFields)
     EXPECT_THROW(reader.readField(), GameError);
 }
 
+// The rows of a text file as the field reader sees them: a line end inside a quoted field is
+// a line break of that text and ends no row.
+std::vector<std::string> rowsOf(const std::string &text)
+{
+    std::vector<std::string> rows(1);
+    bool quoted = false, closed = false, fieldStart = true;
+    for (const char ch : text) {
+        if (!quoted && ch == '\n') {
+            if (!rows.back().empty() && rows.back().back() == '\r') rows.back().pop_back();
+            rows.emplace_back();
+            closed = false;
+            fieldStart = true;
+            continue;
+        }
+        rows.back() += ch;
+        if (ch == '"' && (quoted || closed || fieldStart)) {
+            // A quote right after the closing one is a doubled quote inside the field.
+            closed = quoted;
+            quoted = !quoted;
+        } else {
+            closed = false;
+        }
+        fieldStart = !quoted && (ch == ',' || (fieldStart && (ch == ' ' || ch == '\t')));
+    }
+    if (rows.back().empty()) rows.pop_back();
+    return rows;
+}
+
 // The total alone would not notice one row short of a field and another with one too many:
 // every column after the first would be shifted into the wrong language.
-TEST_P(TextFileTest, EachLineIsOneRowOfSevenFields)
+TEST_P(TextFileTest, EachRowHoldsSevenFields)
 {
     const TextFile &file = GetParam();
-    std::istringstream lines(text);
-    std::string line;
-    int count = 0;
-    while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        ++count;
-        EXPECT_EQ(FieldReader(line).remainingFields(), std::size_t(kLanguages))
-            << file.name << ".csv line " << count << ": " << line;
-    }
-    EXPECT_EQ(count, (file.headerFields > 0 ? 1 : 0) + file.rows);
+    const std::vector<std::string> rows = rowsOf(text);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(FieldReader(rows[i]).remainingFields(), std::size_t(kLanguages))
+            << file.name << ".csv row " << i + 1 << ": " << rows[i];
+    EXPECT_EQ(rows.size(), std::size_t((file.headerFields > 0 ? 1 : 0) + file.rows));
 }
 
 TEST_P(TextFileTest, NoShownTextIsEmpty)

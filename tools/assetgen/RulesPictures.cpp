@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace kw {
 
@@ -55,6 +56,22 @@ std::map<int, int> scattered(std::uint64_t seed, int count, const std::vector<in
     return owners;
 }
 
+// Texts of the rules pages stand over the left edges of the board pictures: left of the board
+// a picture shows the page's own blue, painted in board-picture pixels before the board.
+void paintPageLeftOfBoard(QPainter &p)
+{
+    // A line along the left sides of the hexagons of the board's left edge, moved out past the
+    // corners that stand out of it, and everything left of it.
+    const double halfWidth = BoardRenderer::radius() * std::numbers::sqrt3 / 2;
+    const QPointF out(halfWidth + halfWidth / 3 + 12, 0);
+    const QPointF low = BoardRenderer::centre(BoardGeometry::number(0, 0)) - out;
+    const QPointF high = BoardRenderer::centre(BoardGeometry::number(BoardGeometry::kSide - 1, 0)) - out;
+    const QPointF past = (high - low) * 4, left(2000, 0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette::rulesBlue);
+    p.drawPolygon(QPolygonF({low - past, high + past, high + past - left, low - past - left}));
+}
+
 int sign(int v)
 {
     return (v > 0) - (v < 0);
@@ -95,19 +112,22 @@ std::vector<int> RulesPictures::endChain()
 
 QImage RulesPictures::board() const
 {
-    // The board window at half size, cut to the rows of hexagons, with the value key moved into
-    // the empty corner right of the page's reward column, which overlaps the picture's left edge.
+    // The board window at half size, cut to the rows of hexagons. Page 3's zone table stands
+    // over the picture's left edge, so the value key sits in the empty corner at the lower
+    // right.
     QImage img = canvas(399, 248, palette::boardBlue);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(399.0 / 800, 399.0 / 800);
     p.translate(0, -51);
+
+    paintPageLeftOfBoard(p);
     renderer.paintPlay(p, scattered(31, 30, {}), true);
 
     const QFont keyFont = boldFont(19);
     for (int k = 0; k < int(Bands::kBands.size()); ++k) {
         const Bands::Band &band = Bands::kBands[Bands::kBands.size() - 1 - std::size_t(k)];
-        const QPointF at(90, 72 + 30 * k);
+        const QPointF at(728, 342 + 30 * k);
         renderer.paintBall(p, at, 13.5, palette::fromRgb(band.zone));
         p.setFont(keyFont);
         p.setPen(palette::labelGrey);
@@ -197,6 +217,7 @@ QImage RulesPictures::end() const
     p.translate(meanPicture);
     p.scale(scale, scale);
     p.translate(-meanBoard);
+    paintPageLeftOfBoard(p);
     renderer.paintPlay(p, owners, true);
     return img;
 }
