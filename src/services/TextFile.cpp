@@ -5,16 +5,15 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -123,22 +122,43 @@ std::optional<std::string> saveTarget(const std::string &path, std::string *why)
     return target;
 }
 
-// A save killed after its temporary file got its name and before the rename leaves that file,
-// named like "lastgame.inf.AbCdEf", beside the real one.
+// A save's temporary file is the target's name, this mark and six random characters, so that
+// nothing of the user's own can be taken for one.
+constexpr std::string_view kTempMark = ".kwsave-";
+
+// A save killed before its rename leaves its temporary file beside the real one. The writer
+// holds a lock on its temporary file until the rename, so one that can be locked belongs to no
+// running save, of this copy of the game or another.
 void removeLeftovers(const std::string &target)
 {
     const std::filesystem::path file(target);
-    const std::string prefix = file.filename().string() + ".";
+    const std::string prefix = file.filename().string() + std::string(kTempMark);
     std::error_code ec;
     for (const auto &entry : std::filesystem::directory_iterator(file.parent_path(), ec)) {
         const std::string name = entry.path().filename().string();
         if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
-        if (!std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                         [](unsigned char c) { return std::isalnum(c); }))
-            continue;
-        if (entry.symlink_status(ec).type() == std::filesystem::file_type::regular)
-            std::filesystem::remove(entry.path(), ec);
+        const int fd =
+            ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st
+        {
+        };
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(entry.path().c_str());
+        ::close(fd);
     }
+}
+
+// The permissions the new file gets: the old file's, or those of any new file under the umask.
+mode_t permissionsFor(const std::string &target)
+{
+    struct stat st
+    {
+    };
+    if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
 }
 
 bool isUtf8(std::string_view s)
@@ -222,29 +242,29 @@ bool writeWholeFile(const std::string &path, std::string_view bytes, std::string
     QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
     const std::optional<std::string> target = saveTarget(path, why);
     if (!target) return false;
-    QSaveFile out(QString::fromStdString(*target));
-    // Unbuffered, so every write reaches the file now and reports its own failure: a failed
-    // flush inside commit() would otherwise still rename a short file over the old one.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(why, out.errorString().toStdString());
+    std::string temp = *target + std::string(kTempMark) + "XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return fail(why, std::strerror(errno));
+    const auto abandon = [&](int error) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return fail(why, std::strerror(error));
+    };
+    if (::flock(fd, LOCK_EX) != 0 || ::fchmod(fd, permissionsFor(*target)) != 0) return abandon(errno);
+    // Every write is checked (a full disk or a file-size limit fails one), and the data is on
+    // the disk before the rename, so the old file is replaced only by a whole new one.
     const char *p = bytes.data();
-    qint64 left = static_cast<qint64>(bytes.size());
+    size_t left = bytes.size();
     while (left > 0) {
-        const qint64 n = out.write(p, left);
-        if (n <= 0) {
-            const std::string reason = out.errorString().toStdString();
-            out.cancelWriting();
-            return fail(why, reason);
-        }
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return abandon(n < 0 ? errno : ENOSPC);
         p += n;
-        left -= n;
+        left -= static_cast<size_t>(n);
     }
-    if (!out.flush() || out.error() != QFileDevice::NoError) {
-        const std::string reason = out.errorString().toStdString();
-        out.cancelWriting();
-        return fail(why, reason);
-    }
-    if (!out.commit()) return fail(why, out.errorString().toStdString());
+    if (::fsync(fd) != 0) return abandon(errno);
+    if (::rename(temp.c_str(), target->c_str()) != 0) return abandon(errno);
+    ::close(fd);
     removeLeftovers(*target);
     return true;
 }

@@ -8,11 +8,13 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -218,18 +220,24 @@ TEST(SaveInPlaceOfDevice, ALinkToACharacterDeviceKeepsTheDevice)
 }
 
 // Temporary files of saves killed before their rename are removed by the next save of the same
-// file that succeeds; nothing else beside it is touched, and a failed save removes nothing.
+// file that succeeds. Nothing else beside it is touched: not the user's own files, not what is no
+// regular file, not the temporary file of a save still running (it holds its lock), and a failed
+// save removes nothing.
 TEST(Writer, ASuccessfulSaveRemovesItsOwnLeftovers)
 {
     QTemporaryDir user;
     const fs::path u = user.path().toStdString();
     const std::string file = (u / "lastgame.inf").string();
-    for (const char *name : {"lastgame.inf.AbCdEf", "lastgame.inf.xYzQwE", "lastgame.inf.Ab3dE5",
-                             "lastgame.inf.ABCDE", "lastgame.inf.AbCdEfG", "lastgame.inf.Ab-dEf",
-                             "lastgame.inf.AbCdEf.old", "highscores.txt.AbCdEf", "numlang.txt.AbCdEf"})
+    for (const char *name :
+         {"lastgame.inf.kwsave-AbCdEf", "lastgame.inf.kwsave-x1z3wE", "lastgame.inf.kwsave-Locked",
+          "lastgame.inf.backup", "lastgame.inf.AbCdEf", "lastgame.inf.kwsave-ABCDE",
+          "lastgame.inf.kwsave-AbCdEfG", "highscores.txt.kwsave-AbCdEf", "numlang.txt.kwsave-AbCdEf"})
         spit((u / name).string(), "x\r\n");
-    fs::create_directory(u / "lastgame.inf.Folder");
-    link(u / "highscores.txt.AbCdEf", u / "lastgame.inf.LinkEd");
+    fs::create_directory(u / "lastgame.inf.kwsave-Folder");
+    link(u / "highscores.txt.kwsave-AbCdEf", u / "lastgame.inf.kwsave-LinkEd");
+    const int running = ::open((u / "lastgame.inf.kwsave-Locked").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(running, 0);
+    ASSERT_EQ(::flock(running, LOCK_EX), 0);
     const auto names = [&] {
         std::vector<std::string> all;
         for (const auto &entry : fs::directory_iterator(u))
@@ -244,10 +252,26 @@ TEST(Writer, ASuccessfulSaveRemovesItsOwnLeftovers)
     fs::remove(file);
 
     ASSERT_TRUE(writeWholeFile(file, "1\r\n"));
-    EXPECT_EQ(names(), (std::vector<std::string>{
-                           "highscores.txt.AbCdEf", "lastgame.inf", "lastgame.inf.ABCDE",
-                           "lastgame.inf.Ab-dEf", "lastgame.inf.AbCdEf.old", "lastgame.inf.AbCdEfG",
-                           "lastgame.inf.Folder", "lastgame.inf.LinkEd", "numlang.txt.AbCdEf"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"highscores.txt.kwsave-AbCdEf", "lastgame.inf",
+                                                 "lastgame.inf.AbCdEf", "lastgame.inf.backup",
+                                                 "lastgame.inf.kwsave-ABCDE", "lastgame.inf.kwsave-AbCdEfG",
+                                                 "lastgame.inf.kwsave-Folder", "lastgame.inf.kwsave-LinkEd",
+                                                 "lastgame.inf.kwsave-Locked", "numlang.txt.kwsave-AbCdEf"}));
+    ::close(running);
+}
+
+// A save keeps the permissions of the file it replaces, and a new file gets those of the umask.
+TEST(Writer, ASaveKeepsTheFilesPermissions)
+{
+    QTemporaryDir user;
+    const fs::path f = fs::path(user.path().toStdString()) / "highscores.txt";
+    const mode_t mask = ::umask(027);
+    ASSERT_TRUE(writeWholeFile(f.string(), "a\r\n"));
+    ::umask(mask);
+    EXPECT_EQ(fs::status(f).permissions(), fs::perms(0640));
+    fs::permissions(f, fs::perms(0604));
+    ASSERT_TRUE(writeWholeFile(f.string(), "b\r\n"));
+    EXPECT_EQ(fs::status(f).permissions(), fs::perms(0604));
 }
 
 // High scores written by an older installation in Windows-1252, and files that today's program
