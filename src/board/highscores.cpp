@@ -119,12 +119,40 @@ void highscores::textshow()
 
 void highscores::readTables()
 {
+    readTables(m.hsName, m.hsScore);
+}
+
+int highscores::readTables(HighScoreTable::Names &names, HighScoreTable::Scores &scores)
+{
     const forms::StepGuard step("highscores.readTables");
+    int rows = 0;
     step([&] {
         if (!InputFile::exists(services().paths, kFile)) return;
         InputFile f(services().paths, kFile);
-        HighScoreTable::read(f.reader(), m.hsName, m.hsScore);
+        rows = HighScoreTable::read(f.reader(), names, scores);
     });
+    return rows;
+}
+
+// Another copy of the game on the same folder may have written the file since the entry was
+// made: the score goes into the table as the file holds it now, so that no entry written
+// meanwhile is lost. Only a file without the whole table leaves the entry where it was made.
+void highscores::storePendingEntry(const std::string &name)
+{
+    const int made = m.hsPendingRow - 1;
+    const bool againstComputer = made >= HighScoreTable::firstRow(true);
+    const int16_t score = m.hsScore[static_cast<size_t>(made)];
+    HighScoreTable::Names names = m.hsName;
+    HighScoreTable::Scores scores = m.hsScore;
+    int row = made;
+    if (readTables(names, scores) > HighScoreTable::lastRow(againstComputer)) {
+        row = HighScoreTable::enter(names, scores, againstComputer, score);
+        m.hsName = names;
+        m.hsScore = scores;
+        if (row < 0) return; // it no longer qualifies: nothing to enter or write
+    }
+    m.hsName[static_cast<size_t>(row)] = name;
+    writeTables();
 }
 
 void highscores::writeTables()
@@ -140,8 +168,7 @@ void highscores::Label3_Click(int index)
     if (index != 0) return;
     const forms::StepGuard step("highscores.Label3_Click");
     if (m.hsPendingRow > 0) {
-        step([&] { m.hsName[static_cast<size_t>(m.hsPendingRow - 1)] = Text1->text(); });
-        step([&] { writeTables(); });
+        step([&] { storePendingEntry(Text1->text()); });
         m.hsPendingRow = 0;
     }
     step([&] { app.kwi1.Label3[0].setEnabled(true); });

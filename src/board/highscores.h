@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameForm.h"
+#include "core/HighScoreTable.h"
 
 namespace kw {
 
@@ -32,6 +33,9 @@ class highscores : public GameForm
 
   private:
     void Label3_Click(int index);
+    // Reads the file into the given rows; how many rows from the top it held whole.
+    int readTables(HighScoreTable::Names &names, HighScoreTable::Scores &scores);
+    void storePendingEntry(const std::string &name);
     void writeTables();
 };
 

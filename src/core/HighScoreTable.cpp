@@ -5,19 +5,19 @@
 
 namespace kw {
 
-void HighScoreTable::read(std::string_view text, Names &names, Scores &scores)
+int HighScoreTable::read(std::string_view text, Names &names, Scores &scores)
 {
     FieldReader reader{std::string(text)};
-    read(reader, names, scores);
+    return read(reader, names, scores);
 }
 
-void HighScoreTable::read(FieldReader &reader, Names &names, Scores &scores)
+int HighScoreTable::read(FieldReader &reader, Names &names, Scores &scores)
 {
     for (int row = 0; row < kRows; ++row) {
         const auto i = static_cast<size_t>(row);
-        if (!reader.hasField()) return;
+        if (!reader.hasField()) return row;
         names[i] = reader.readField();
-        if (!reader.hasField()) return;
+        if (!reader.hasField()) return row;
         const double value = reader.readNumber();
         try {
             scores[i] = toInt16Checked(value);
@@ -25,6 +25,7 @@ void HighScoreTable::read(FieldReader &reader, Names &names, Scores &scores)
             // Too large for a score: the row keeps its old one.
         }
     }
+    return kRows;
 }
 
 std::string HighScoreTable::nameLine(const std::string &name)

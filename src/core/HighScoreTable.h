@@ -30,9 +30,10 @@ class HighScoreTable
     // Reads the rows from the file's text, a name field then a score field for each row. Every
     // failure is passed over: the rows after a short file's end keep what they held, a score
     // too large for 16 bits keeps the old one, a score that is not a number reads as its
-    // leading numeric value (0 when none).
-    static void read(FieldReader &reader, Names &names, Scores &scores);
-    static void read(std::string_view text, Names &names, Scores &scores);
+    // leading numeric value (0 when none). Returns how many rows from the top the text held
+    // whole, name and score.
+    static int read(FieldReader &reader, Names &names, Scores &scores);
+    static int read(std::string_view text, Names &names, Scores &scores);
 
     // The 20 lines of the file, and the whole file with each line ended by CR LF.
     static std::vector<std::string> lines(const Names &names, const Scores &scores);

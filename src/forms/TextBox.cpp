@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QValidator>
+#include <algorithm>
 
 namespace kw::forms {
 
@@ -14,6 +16,41 @@ namespace {
 // The sunken edge, and the line editor's own one-pixel margin above the text.
 constexpr int kEdgePx = 2;
 constexpr int kLineEditMarginPx = 1;
+bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// Keeps a text on one line, as a single-line edit box does with a paste or a drop: of what
+// was put in before the cursor only the first line stays, and no control character at all.
+// The text held no line end before, so what lies from its first line end up to the cursor is
+// the rest of what was put in.
+void keepOneLine(QString &text, int &cursor)
+{
+    const auto br = std::find_if(text.cbegin(), text.cend(), isLineBreak) - text.cbegin();
+    if (br < text.size()) {
+        const qsizetype end = cursor > br ? cursor : text.size();
+        text.remove(br, end - br);
+        cursor = static_cast<int>(br);
+    }
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        if (text.at(i).category() != QChar::Other_Control) continue;
+        text.remove(i, 1);
+        if (i < cursor) --cursor;
+    }
+}
+
+class OneLine : public QValidator
+{
+  public:
+    using QValidator::QValidator;
+    State validate(QString &text, int &cursor) const override
+    {
+        keepOneLine(text, cursor);
+        return Acceptable;
+    }
+};
+
 } // namespace
 
 // A line editor without a frame of its own inside a classic sunken edge, in the box's own
@@ -21,7 +58,11 @@ constexpr int kLineEditMarginPx = 1;
 class TextBoxWidget : public QLineEdit
 {
   public:
-    TextBoxWidget(TextBox &box, QWidget *parent) : QLineEdit(parent), box_(box) { setFrame(false); }
+    TextBoxWidget(TextBox &box, QWidget *parent) : QLineEdit(parent), box_(box)
+    {
+        setFrame(false);
+        setValidator(new OneLine(this));
+    }
 
   protected:
     void paintEvent(QPaintEvent *e) override
@@ -60,6 +101,7 @@ void TextBox::createWidget(QWidget *parent)
 {
     auto *w = new TextBoxWidget(*this, parent);
     w->setText(QString::fromStdString(caption_));
+    caption_ = w->text().toStdString();
     QObject::connect(w, &QLineEdit::textChanged, [this](const QString &t) { caption_ = t.toStdString(); });
     widget_ = w;
 }
@@ -93,11 +135,15 @@ std::string TextBox::text() const
 
 void TextBox::setText(const std::string &t)
 {
-    caption_ = t;
     if (auto *w = qobject_cast<QLineEdit *>(widget_.data())) {
         w->setText(QString::fromStdString(t));
         caption_ = w->text().toStdString(); // the maximum length applies here too
+        return;
     }
+    QString text = QString::fromStdString(t);
+    int cursor = static_cast<int>(text.size());
+    keepOneLine(text, cursor);
+    caption_ = text.toStdString();
 }
 
 void TextBox::setMaxLength(int n)

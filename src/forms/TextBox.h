@@ -4,7 +4,8 @@
 
 namespace kw::forms {
 
-// A one-line text box. Each typed character, Enter (13) and Backspace (8) first go to the
+// A one-line text box: a paste, a drop or a text set by the program keeps its first line, and
+// no control character enters. Each typed character, Enter (13) and Backspace (8) first go to the
 // form's key-press handler, which may change the code or set it to 0 to discard it.
 class TextBox : public Control
 {

@@ -3,7 +3,9 @@
 #include "app/App.h"
 #include "board/kwi1.h"
 #include "core/Colours.h"
+#include "core/GameError.h"
 #include "core/SavedGame.h"
+#include "forms/StepGuard.h"
 #include "services/TextFile.h"
 #include "shell/Grey.h"
 #include "shell/Startplay2.h"
@@ -11,8 +13,10 @@
 #include "shell/TextRows.h"
 #include "shell/languages.h"
 
+#include <QEvent>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 namespace kw {
@@ -61,6 +65,47 @@ std::vector<Design> design()
 
 // clang-format on
 
+// The window manager's close box of the title screen does what Exit does: the first window is
+// the one the program can always be left from, even when its texts could not be read.
+class CloseIsExit : public QObject
+{
+  public:
+    CloseIsExit(QObject *window, std::function<void()> exit) : QObject(window), exit_(std::move(exit)) {}
+
+  protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::Close) return false;
+        e->ignore();
+        exit_();
+        return true;
+    }
+
+  private:
+    std::function<void()> exit_;
+};
+
+// Reads the cells of one text file, row by row and language by language. An error names the
+// file and why it cannot be used.
+void readTable(const Paths &paths, const char *file, TextTable &table, int lastRow)
+{
+    std::optional<InputFile> f;
+    try {
+        f.emplace(paths, file);
+    } catch (const std::exception &e) {
+        throw GameError(std::string(file) + " cannot be read: " + e.what());
+    }
+    int fields = 0;
+    try {
+        for (int row = 1; row <= lastRow; ++row)
+            for (int lang = 0; lang <= 6; ++lang, ++fields)
+                table.set(lang, row, f->readField());
+    } catch (const std::exception &e) {
+        throw GameError(std::string(file) + " is damaged: it ends after " + std::to_string(fields) +
+                        " of its " + std::to_string(lastRow * 7) + " fields (" + e.what() + ")");
+    }
+}
+
 } // namespace
 
 Titlefrm::Titlefrm(App &a)
@@ -82,6 +127,7 @@ Titlefrm::Titlefrm(App &a)
 
 void Titlefrm::Form_Load()
 {
+    window()->installEventFilter(new CloseIsExit(window(), [this] { Label7_Click(); }));
     try {
         centreOnScreen();
         m.soundOn = 1;
@@ -97,8 +143,9 @@ void Titlefrm::Form_Load()
         textshow();
         Picture1->setPicture("Images\\kwimbomd.bmp");
         loadNeighbourTable();
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         // What was loaded stays; the window takes the board's size, content at the top left.
+        forms::logPassedOver("Titlefrm.Form_Load", e);
         m.centreForm(*this);
     }
 }
@@ -138,18 +185,8 @@ void Titlefrm::readLanguageSetting()
 
 void Titlefrm::loadTextTables()
 {
-    {
-        InputFile f(services().paths, "text\\text.csv");
-        for (int row = 1; row <= UiRow::Last; ++row)
-            for (int lang = 0; lang <= 6; ++lang)
-                m.uiText.set(lang, row, f.readField());
-    }
-    {
-        InputFile f(services().paths, "text\\rules.csv");
-        for (int row = 1; row <= RulesRow::Last; ++row)
-            for (int lang = 0; lang <= 6; ++lang)
-                m.rulesText.set(lang, row, f.readField());
-    }
+    readTable(services().paths, "text\\text.csv", m.uiText, UiRow::Last);
+    readTable(services().paths, "text\\rules.csv", m.rulesText, RulesRow::Last);
     m.copyLanguageTexts();
 }
 
@@ -173,8 +210,9 @@ void Titlefrm::Label5_Click()
     try {
         readLanguageSetting();
         loadTextTables();
-    } catch (const std::exception &) {
-        // The texts cannot be read just now: stay on the title screen.
+    } catch (const std::exception &e) {
+        // The texts cannot be read just now: stay on the title screen, and say why.
+        forms::logPassedOver("Titlefrm.Label5_Click", e);
         return;
     }
     m.hideDesktop = 1;

@@ -50,7 +50,7 @@ TEST(HighScoreTable, EveryNameReadsBackAsTyped)
         r.names[9] = "last";
         r.scores[9] = 42;
         Rows back;
-        Table::read(Table::write(r.names, r.scores), back.names, back.scores);
+        EXPECT_EQ(Table::read(Table::write(r.names, r.scores), back.names, back.scores), Table::kRows);
         EXPECT_EQ(back.names, r.names) << name;
         EXPECT_EQ(back.scores, r.scores) << name;
     }
@@ -66,20 +66,21 @@ TEST(HighScoreTable, ReadingPassesOverEveryFailure)
         std::string text;
         int16_t score0, score1, score2;
         const char *name1;
+        int wholeRows;
     };
     // Before each read: rows hold P0..P9 with 5, 6, 7 ...
     const Case cases[] = {
-        {"empty file keeps everything", "", 5, 6, 7, "P1"},
-        {"short file keeps the rows after its end", "A\r\n 10 \r\nB\r\n", 10, 6, 7, "B"},
-        {"names with blanks lose them", "  A  \r\n 10 \r\n B \r\n 20 \r\n", 10, 20, 7, "B"},
+        {"empty file keeps everything", "", 5, 6, 7, "P1", 0},
+        {"short file keeps the rows after its end", "A\r\n 10 \r\nB\r\n", 10, 6, 7, "B", 1},
+        {"names with blanks lose them", "  A  \r\n 10 \r\n B \r\n 20 \r\n", 10, 20, 7, "B", 2},
         {"a score that is not a number reads as its leading value", "A\r\n12abc\r\nB\r\nxyz\r\nC\r\n-3.5\r\n",
-         12, 0, -4, "B"},
-        {"a score too large for 16 bits keeps the old one", "A\r\n40000\r\nB\r\n 9 \r\n", 5, 9, 7, "B"},
-        {"a file written as the game always wrote it", "Ann\r\n 350 \r\n\r\n 0 \r\n", 350, 0, 7, ""},
+         12, 0, -4, "B", 3},
+        {"a score too large for 16 bits keeps the old one", "A\r\n40000\r\nB\r\n 9 \r\n", 5, 9, 7, "B", 2},
+        {"a file written as the game always wrote it", "Ann\r\n 350 \r\n\r\n 0 \r\n", 350, 0, 7, "", 2},
     };
     for (const Case &c : cases) {
         Rows r = openPlay({5, 6, 7, 8, 9});
-        Table::read(c.text, r.names, r.scores);
+        EXPECT_EQ(Table::read(c.text, r.names, r.scores), c.wholeRows) << c.name;
         EXPECT_EQ(r.scores[0], c.score0) << c.name;
         EXPECT_EQ(r.scores[1], c.score1) << c.name;
         EXPECT_EQ(r.scores[2], c.score2) << c.name;

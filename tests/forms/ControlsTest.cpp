@@ -2,7 +2,9 @@
 
 #include "app/GameForm.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -126,6 +128,40 @@ TEST_F(Controls, EveryPrintableKeyPassesTheFilterAndTheCaptionIsTheText)
     EXPECT_EQ(p.Text1->text(), "a\xC3\xA9");
     p.Text1->setCaption("xyz");
     EXPECT_EQ(qobject_cast<QLineEdit *>(p.Text1->widget())->text(), "xyz");
+}
+
+// What a paste leaves in a one-line box: the first line of the pasted text, where the cursor
+// stood, and never a control character; the text after the cursor stays.
+TEST_F(Controls, APasteKeepsItsFirstLineAndNoControlCharacter)
+{
+    const struct
+    {
+        const char *name, *clip, *expected;
+    } cases[] = {
+        {"two lines", "Ann\nBob", "abAnncd"},
+        {"a carriage return and line feed", "Ann\r\nBob\r\n", "abAnncd"},
+        {"a line end first", "\nBob", "abcd"},
+        {"a tab and a bell", "A\tn\an", "abAnncd"},
+        {"one line", "Ann", "abAnncd"},
+    };
+    Panel p(h.services);
+    p.show();
+    auto *edit = qobject_cast<QLineEdit *>(p.Text1->widget());
+    for (const auto &c : cases) {
+        p.Text1->setText("abcd");
+        edit->setFocus();
+        edit->setCursorPosition(2);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clip));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(p.Text1->text(), c.expected) << c.name;
+        EXPECT_EQ(edit->text().toStdString(), c.expected) << c.name;
+    }
+    // A text set by the program keeps its first line too, loaded or not.
+    p.Text1->setText("one\ntwo");
+    EXPECT_EQ(p.Text1->text(), "one");
+    p.unload();
+    p.Text1->setText("three\r\nfour");
+    EXPECT_EQ(p.Text1->text(), "three");
 }
 
 TEST_F(Controls, ATextAPixelWiderThanItsBoxStaysOnOneLine)

@@ -1,4 +1,8 @@
+#include "fuzz/StderrCatcher.h"
 #include "support/Harness.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
 
 namespace kw::test {
 namespace {
@@ -101,6 +105,65 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenFileCase{"Images/kwimbomd.bmp", nullptr, true, true, false, false},
                       BrokenFileCase{"Images/kwimbomd.bmp", "not a picture", true, true, false, false},
                       BrokenFileCase{"connarray.dat", "3,2,0,0,0,0\r\n", true, true, true, true}));
+
+// A text file that is missing or ends too soon: the title screen says on stderr which file it
+// is and why, "OK" stays on the title and says it again, and Exit and the window manager's
+// close box still end the program.
+struct DamagedTextCase
+{
+    const char *name;
+    const char *file;
+    std::string content; // empty: removed
+    const char *logged;
+};
+
+std::ostream &operator<<(std::ostream &os, const DamagedTextCase &c)
+{
+    return os << c.name;
+}
+
+class DamagedText : public TitleOnFixture, public ::testing::WithParamInterface<DamagedTextCase>
+{
+};
+
+TEST_P(DamagedText, SaysWhichFileAndWhyAndTheProgramCanStillBeLeft)
+{
+    const auto &c = GetParam();
+    if (c.content.empty())
+        tree.remove(c.file);
+    else
+        tree.write(c.file, c.content);
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "the close box" : "Exit");
+        makeApp(tree.path());
+        fuzz::StderrCatcher errors;
+        app->start();
+        EXPECT_NE(errors.take().find(std::string("kwimbo: Titlefrm.Form_Load: ") + c.logged),
+                  std::string::npos);
+        click(*app->Titlefrm.Label5);
+        EXPECT_TRUE(app->Titlefrm.isVisible());
+        EXPECT_NE(errors.take().find(std::string("kwimbo: Titlefrm.Label5_Click: ") + c.logged),
+                  std::string::npos);
+        if (closeBox) {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(app->Titlefrm.window(), &close);
+        } else {
+            click(*app->Titlefrm.Label7);
+        }
+        EXPECT_TRUE(app->ended());
+        EXPECT_FALSE(app->Titlefrm.isLoaded());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedText,
+    ::testing::Values(DamagedTextCase{"text_ends_early", "text/text.csv", FixtureTree::table('T', 40, 141),
+                                      "text\\text.csv is damaged: it ends after 141 of its 280 fields"},
+                      DamagedTextCase{"rules_ends_early", "text/rules.csv", "a,b,c\r\n",
+                                      "text\\rules.csv is damaged: it ends after 3 of its 448 fields"},
+                      DamagedTextCase{"text_missing", "text/text.csv", "",
+                                      "text\\text.csv cannot be read: "}),
+    [](const ::testing::TestParamInfo<DamagedTextCase> &info) { return std::string(info.param.name); });
 
 TEST_F(TitleOnFixture, ANeighbourOffTheBoardIsReadAsNone)
 {

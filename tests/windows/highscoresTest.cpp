@@ -1,6 +1,7 @@
 #include "board/highscores.h"
 #include "app/ProcessSetup.h"
 #include "board/kwi1.h"
+#include "core/HighScoreTable.h"
 #include "shell/Startplay2.h"
 #include "shell/Titlefrm.h"
 #include "support/Child.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QWidget>
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -264,6 +266,80 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameEntry, ::testing::Values(
               {"150", "0", "0", "0", "0"}, 2700},
     EntryCase{"equal to the fifth row", kFullOpenPlay, 0, {"500", "", "", ""}, 0, {}, 0},
     EntryCase{"a new second best", kFullOpenPlay, 0, {"850", "", "", ""}, 2, {"900", "850", "800", "700", "600"}, 900}));
+// clang-format on
+
+// Two copies of the game on one user folder, each with an entry waiting for its name when the
+// other writes the file: the later Continue enters its score into the table as the file holds
+// it then.
+struct TwoCopiesCase
+{
+    const char *name;
+    const char *file; // nullptr: no file
+    const char *firstScore, *secondScore;
+    std::array<const char *, 5> names; // rows 0..4 in the file at the end
+    std::array<int16_t, 5> scores;
+};
+
+std::ostream &operator<<(std::ostream &os, const TwoCopiesCase &c)
+{
+    return os << c.name;
+}
+
+class TwoCopies : public HighScores, public ::testing::WithParamInterface<TwoCopiesCase>
+{
+  protected:
+    // A copy's game ends with a score in open play and its entry waits for the name.
+    static void endGame(App &copy, const char *score, const std::string &name)
+    {
+        copy.module1.numPlayers = 1;
+        copy.module1.computerLevel = 0;
+        copy.kwi1.show();
+        copy.kwi1.Label6[1].setCaption(score);
+        copy.kwi1.checkhighscore();
+        ASSERT_NE(copy.module1.hsPendingRow, 0);
+        for (char ch : name)
+            copy.highscores.Text1->typeKey(ch);
+    }
+};
+
+TEST_P(TwoCopies, NoEntryWrittenMeanwhileIsLost)
+{
+    const TwoCopiesCase &c = GetParam();
+    if (c.file) h->writeUserFile("highscores.txt", c.file);
+    Harness other;
+    other.paths = Paths(KW_BUILD_DATA_DIR, h->userDir.path().toStdString());
+    App second(other.services);
+    endGame(*app, c.firstScore, "First");
+    endGame(second, c.secondScore, "Second");
+    click(w().Label3[0]);
+    click(second.highscores.Label3[0]);
+    EXPECT_FALSE(second.highscores.isLoaded());
+    EXPECT_EQ(second.module1.hsPendingRow, 0);
+
+    HighScoreTable::Names names;
+    HighScoreTable::Scores scores{};
+    ASSERT_EQ(HighScoreTable::read(h->userFile("highscores.txt"), names, scores), HighScoreTable::kRows);
+    for (size_t row = 0; row < 5; ++row) {
+        EXPECT_EQ(names[row], c.names[row]) << row;
+        EXPECT_EQ(scores[row], c.scores[row]) << row;
+    }
+    second.end();
+    flushDeletes();
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, TwoCopies, ::testing::Values(
+    TwoCopiesCase{"first start", nullptr, "950", "900",
+                  {"First", "Second", "", "", ""}, {950, 900, 0, 0, 0}},
+    TwoCopiesCase{"both enter", "A\r\n 1000 \r\nB\r\n 800 \r\nC\r\n 700 \r\nD\r\n 600 \r\nE\r\n 500 \r\n",
+                  "950", "900", {"A", "First", "Second", "B", "C"}, {1000, 950, 900, 800, 700}},
+    TwoCopiesCase{"the second no longer qualifies", kFullOpenPlay, "550", "520",
+                  {"A", "B", "C", "D", "First"}, {900, 800, 700, 600, 550}}),
+    [](const ::testing::TestParamInfo<TwoCopiesCase> &info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
 // clang-format on
 
 TEST_F(HighScores, FirstStartSoloEntryIsWrittenByContinue)
