@@ -1,6 +1,7 @@
 // Start-up: the game and a minimal Qt Widgets program (PlainWindow.cpp), each a fresh process
 // timed from just before it is started to its first painted window, interleaved over 21 runs;
-// and the peak memory of each. On the offscreen platform and, under Xvfb, on an X server.
+// the peak memory of each; and the first click of each, from the press to the painted answer.
+// On the offscreen platform and, under Xvfb, on an X server.
 #include "support/Report.h"
 
 #include <QTemporaryDir>
@@ -38,8 +39,17 @@ struct Start
     bool ok = false;
 };
 
-// One start of `program` on `platform`, with a fresh home so that no user file is shared.
-Start startOnce(const char *program, const std::string &platform)
+// What one run of a program printed, when it was started and its peak memory.
+struct Run
+{
+    std::string text;
+    long long startedNs = 0;
+    double kb = 0;
+};
+
+// One run of `program` on `platform` with `ask` in its environment (the measurement it is to
+// report), with a fresh home so that no user file is shared.
+Run runOnce(const char *program, const std::string &platform, const std::string &ask)
 {
     QTemporaryDir home;
     std::vector<std::string> env;
@@ -48,7 +58,7 @@ Start startOnce(const char *program, const std::string &platform)
         if (v.rfind("QT_QPA_PLATFORM=", 0) && v.rfind("HOME=", 0) && v.rfind("XDG_", 0)) env.push_back(v);
     }
     const std::string dir = home.path().toStdString();
-    env.push_back("KW_FIRST_PAINT=1");
+    env.push_back(ask);
     env.push_back("QT_QPA_PLATFORM=" + platform);
     env.push_back("HOME=" + dir);
     env.push_back("XDG_RUNTIME_DIR=" + dir);
@@ -66,7 +76,8 @@ Start startOnce(const char *program, const std::string &platform)
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     char *argv[] = {const_cast<char *>(program), nullptr};
     pid_t pid = 0;
-    const long long t0 = nowNs();
+    Run run;
+    run.startedNs = nowNs();
     const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
@@ -74,23 +85,78 @@ Start startOnce(const char *program, const std::string &platform)
         close(out[0]);
         return {};
     }
-    std::string text;
     char buf[256];
     pollfd p{out[0], POLLIN, 0};
     while (poll(&p, 1, 20000) > 0) { // a program that never paints is stopped after 20 s
         const ssize_t n = read(out[0], buf, sizeof buf);
         if (n <= 0) break;
-        text.append(buf, static_cast<size_t>(n));
+        run.text.append(buf, static_cast<size_t>(n));
     }
     close(out[0]);
     kill(pid, SIGKILL); // harmless once it has quit
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
+    run.kb = static_cast<double>(usage.ru_maxrss);
+    return run;
+}
+
+// One start of `program` to its first painted window.
+Start startOnce(const char *program, const std::string &platform)
+{
+    const Run run = runOnce(program, platform, "KW_FIRST_PAINT=1");
     long long stamp = 0, cpu = 0;
-    if (std::sscanf(text.c_str(), "first-paint %lld %lld", &stamp, &cpu) != 2) return {};
-    return {static_cast<double>(stamp - t0) / 1e6, static_cast<double>(cpu) / 1e6,
-            static_cast<double>(usage.ru_maxrss), true};
+    if (std::sscanf(run.text.c_str(), "first-paint %lld %lld", &stamp, &cpu) != 2) return {};
+    return {static_cast<double>(stamp - run.startedNs) / 1e6, static_cast<double>(cpu) / 1e6, run.kb, true};
+}
+
+struct Click
+{
+    double ms = 0; // from the press to the painted answer
+    double kb = 0; // the peak memory of the run, the sound back end loaded
+    bool ok = false;
+};
+
+// The first click of a fresh start of `program`: from the press on `widget` to the painted
+// `window` (object names).
+Click firstClickOnce(const char *program, const std::string &platform, const std::string &widget,
+                     const std::string &window)
+{
+    const Run run = runOnce(program, platform, "KW_FIRST_CLICK=" + widget + " " + window);
+    long long ns = 0;
+    if (std::sscanf(run.text.c_str(), "first-click %lld", &ns) != 1) return {};
+    return {static_cast<double>(ns) / 1e6, run.kb, true};
+}
+
+// The title screen's "OK" to the painted set-up screen, against the reference's button to its
+// repainted label, each the first click of a fresh process, interleaved over 21 runs.
+void measureFirstClick(const std::string &platform, const std::string &label)
+{
+    const auto game = [&] { return firstClickOnce(KW_GAME_PROGRAM, platform, "Label5", "Startplay2"); };
+    const auto plain = [&] { return firstClickOnce(KW_PLAIN_PROGRAM, platform, "button", "label"); };
+    std::vector<double> gameMs, plainMs, gameKb, plainKb;
+    int failed = 0;
+    for (int i = 0; i < 21; ++i) {
+        for (int k = 0; k < 2; ++k) {
+            const bool first = (k == 0) == (i % 2 == 0);
+            const Click c = first ? game() : plain();
+            if (!c.ok) {
+                ++failed;
+                continue;
+            }
+            (first ? gameMs : plainMs).push_back(c.ms);
+            (first ? gameKb : plainKb).push_back(c.kb);
+        }
+    }
+    if (failed)
+        kw::bench::bound("first click (" + label + "): runs without a painted answer", failed, "runs", 0);
+    if (gameMs.empty() || plainMs.empty()) return;
+    kw::bench::note("first click to painted set-up screen (" + label + "), fastest",
+                    kw::bench::fastest(gameMs), "ms", kw::bench::fastest(plainMs));
+    kw::bench::compare("first click to painted set-up screen (" + label + "), median of 21",
+                       kw::bench::median(gameMs), kw::bench::median(plainMs), "ms", 3);
+    kw::bench::note("peak memory after the first click (" + label + ")", kw::bench::median(gameKb), "kB",
+                    kw::bench::median(plainKb));
 }
 
 void measure(const std::string &platform, const std::string &label)
@@ -124,6 +190,7 @@ void measure(const std::string &platform, const std::string &label)
                     "ms", kw::bench::median(plainCpu));
     kw::bench::compare("start-up peak memory (" + label + ")", kw::bench::median(gameKb),
                        kw::bench::median(plainKb), "kB", 1.15);
+    measureFirstClick(platform, label);
 }
 
 bool onPath(const char *program)

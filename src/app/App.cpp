@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "app/FirstPaint.h"
+
 #include "board/highscores.h"
 #include "board/kwi1.h"
 #include "forms/Style.h"
@@ -48,6 +50,9 @@ App::~App() = default;
 void App::start()
 {
     Titlefrm.show();
+    // The sound back end loads once the title screen is on screen, so that neither the start
+    // nor the first click waits for it.
+    whenFirstPaintedAndIdle(&waiting_, [this] { services.sound.prepare(); });
 }
 
 void App::end()

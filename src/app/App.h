@@ -3,6 +3,7 @@
 #include "services/Services.h"
 #include "shell/Module1.h"
 
+#include <QObject>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -73,6 +74,8 @@ class App
 
   private:
     bool ended_ = false;
+    // Holds what waits for the first paint, so that it is dropped with the App.
+    QObject waiting_;
 };
 
 } // namespace kw

@@ -1,52 +1,164 @@
 #include "app/FirstPaint.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <time.h>
+#include <vector>
 
 namespace kw {
 namespace {
 
-// A window paints its widgets when it is exposed or asked to update; the stamp is taken once
-// that has been handled, so the painted picture is in the window's backing store.
-class FirstPaintWatch : public QObject
+long long clockNs(clockid_t id)
+{
+    timespec t{};
+    clock_gettime(id, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+// A window paints its widgets when it is exposed or asked to update; a watch is told once that
+// has been handled and has painted what the watch waits for, so the painted picture is in the
+// window's backing store, and then ends. One filter serves every watch, because it handles the
+// event itself.
+class PaintWatches : public QObject
 {
   public:
-    using QObject::QObject;
+    using Painted = std::vector<QWidget *>;
+    struct Watch
+    {
+        QPointer<QObject> context;
+        std::function<bool(const Painted &)> enough;
+        std::function<void()> then;
+    };
+
+    static void add(Watch w)
+    {
+        static PaintWatches *all = new PaintWatches(QCoreApplication::instance());
+        all->watches_.push_back(std::move(w));
+    }
+
     bool eventFilter(QObject *watched, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint) painted_ = true;
-        if (done_ || !watched->isWindowType() ||
-            (e->type() != QEvent::Expose && e->type() != QEvent::UpdateRequest))
+        if (e->type() == QEvent::Paint && watched->isWidgetType())
+            painted_.push_back(static_cast<QWidget *>(watched));
+        // Widgets ask their top-level widget to update; a window is exposed through its QWindow.
+        const bool window = watched->isWindowType() ||
+                            (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow());
+        if (dispatching_ || !window || (e->type() != QEvent::Expose && e->type() != QEvent::UpdateRequest))
             return false;
-        painted_ = false;
+        std::erase_if(watches_, [](const Watch &w) { return !w.context; });
+        if (watches_.empty()) return false;
+        painted_.clear();
+        dispatching_ = true;
         watched->event(e); // QObject::event is public; the window paints here
-        if (!painted_) return true;
-        done_ = true;
-        timespec now{}, cpu{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-        std::printf("first-paint %lld %lld\n",
-                    static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
-                    static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec);
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
+        dispatching_ = false;
+        std::vector<Watch> due;
+        for (auto it = watches_.begin(); it != watches_.end();) {
+            if (it->enough(painted_)) {
+                due.push_back(std::move(*it));
+                it = watches_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (const Watch &w : due)
+            if (w.context) w.then();
         return true;
     }
 
   private:
-    bool painted_ = false;
-    bool done_ = false;
+    explicit PaintWatches(QObject *app) : QObject(app) { app->installEventFilter(this); }
+    std::vector<Watch> watches_;
+    Painted painted_;
+    bool dispatching_ = false;
 };
+
+void watchPaint(QObject *context, std::function<bool(const PaintWatches::Painted &)> enough,
+                std::function<void()> then)
+{
+    PaintWatches::add({context, std::move(enough), std::move(then)});
+}
+
+bool anything(const PaintWatches::Painted &painted)
+{
+    return !painted.empty();
+}
+
+QWidget *widgetNamed(const QString &name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == name) return top;
+        if (auto *w = top->findChild<QWidget *>(name)) return w;
+    }
+    return nullptr;
+}
+
+// Posted, as the window system's events are, so that the click runs from the event loop.
+void postClick(QWidget *w)
+{
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    const QPointF global = w->mapToGlobal(at);
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                   Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                   Qt::NoButton, Qt::NoModifier));
+}
+
+void clickWhenIdle(const QString &widget, const QString &answer)
+{
+    QObject *app = QCoreApplication::instance();
+    watchPaint(app, anything, [=] {
+        QTimer::singleShot(500, app, [=] {
+            QWidget *w = widgetNamed(widget);
+            if (!w) {
+                std::fprintf(stderr, "no widget %s to click\n", qPrintable(widget));
+                QCoreApplication::exit(2);
+                return;
+            }
+            const long long pressed = clockNs(CLOCK_MONOTONIC);
+            watchPaint(
+                app,
+                [=](const PaintWatches::Painted &painted) {
+                    return std::any_of(painted.begin(), painted.end(),
+                                       [&](QWidget *p) { return p->objectName() == answer; });
+                },
+                [=] {
+                    std::printf("first-click %lld\n", clockNs(CLOCK_MONOTONIC) - pressed);
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                });
+            postClick(w);
+        });
+    });
+}
 
 } // namespace
 
+void whenFirstPaintedAndIdle(QObject *context, std::function<void()> then)
+{
+    watchPaint(context, anything,
+               [context, then = std::move(then)] { QTimer::singleShot(0, context, then); });
+}
+
 void quitAtFirstPaintIfAsked()
 {
+    const QStringList click = qEnvironmentVariable("KW_FIRST_CLICK").split(' ', Qt::SkipEmptyParts);
+    if (click.size() == 2) {
+        clickWhenIdle(click[0], click[1]);
+        return;
+    }
     if (!qEnvironmentVariableIsSet("KW_FIRST_PAINT")) return;
-    QCoreApplication::instance()->installEventFilter(new FirstPaintWatch(QCoreApplication::instance()));
+    watchPaint(QCoreApplication::instance(), anything, [] {
+        std::printf("first-paint %lld %lld\n", clockNs(CLOCK_MONOTONIC), clockNs(CLOCK_PROCESS_CPUTIME_ID));
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
 }
 
 } // namespace kw

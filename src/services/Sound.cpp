@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace kw {
 namespace {
@@ -64,6 +65,7 @@ std::string wavProblem(const QByteArray &file)
 struct QtSound::Module
 {
     QLibrary library;
+    void (*startAudio)() = nullptr;
     void *(*open)(const char *) = nullptr;
     void (*play)(void *) = nullptr;
     void (*stop)(void *) = nullptr;
@@ -74,60 +76,102 @@ QtSound::QtSound(std::string modulePath) : modulePath_(std::move(modulePath)) {}
 
 QtSound::~QtSound()
 {
+    // Loading a library cannot be broken off, and it ends.
+    if (loader_.joinable()) loader_.join();
     // The module stays loaded: its library's threads may outlive the effects.
     for (auto &[path, effect] : effects_)
         if (effect) module_->close(effect);
 }
 
-QtSound::Module *QtSound::module()
+std::string QtSound::moduleFile() const
 {
-    if (moduleTried_) return module_.get();
-    moduleTried_ = true;
-    QString file = QString::fromStdString(modulePath_);
-    if (file.isEmpty()) {
-        // Beside the program in the build tree, else where the install put it, found from the
-        // program first so that an install under any prefix finds its own.
-        const QString program = QCoreApplication::applicationDirPath();
-        file = program + "/libkwsoundqt.so";
+    if (!modulePath_.empty()) return modulePath_;
+    // Beside the program in the build tree, else where the install put it, found from the
+    // program first so that an install under any prefix finds its own.
+    const QString program = QCoreApplication::applicationDirPath();
+    QString file = program + "/libkwsoundqt.so";
 #ifdef KW_INSTALL_LIB_DIR
-        if (!QFileInfo(file).isFile())
-            file = QDir::cleanPath(program + "/" KW_BIN_TO_LIB_DIR "/libkwsoundqt.so");
-        if (!QFileInfo(file).isFile()) file = QStringLiteral(KW_INSTALL_LIB_DIR "/libkwsoundqt.so");
+    if (!QFileInfo(file).isFile()) file = QDir::cleanPath(program + "/" KW_BIN_TO_LIB_DIR "/libkwsoundqt.so");
+    if (!QFileInfo(file).isFile()) file = QStringLiteral(KW_INSTALL_LIB_DIR "/libkwsoundqt.so");
 #endif
+    return file.toStdString();
+}
+
+void QtSound::prepare()
+{
+    if (state_ != State::Idle) return;
+    state_ = State::Loading;
+    module_ = std::make_unique<Module>();
+    module_->library.setFileName(QString::fromStdString(moduleFile()));
+    loader_ = std::thread([this] {
+        module_->library.load();
+        QMetaObject::invokeMethod(
+            &mainThread_, [this] { moduleLoaded(); }, Qt::QueuedConnection);
+    });
+}
+
+void QtSound::moduleLoaded()
+{
+    loader_.join();
+    Module &m = *module_;
+    if (m.library.isLoaded()) {
+        m.startAudio = reinterpret_cast<void (*)()>(m.library.resolve("kwSoundStartAudio"));
+        m.open = reinterpret_cast<void *(*)(const char *)>(m.library.resolve("kwSoundOpen"));
+        m.play = reinterpret_cast<void (*)(void *)>(m.library.resolve("kwSoundPlay"));
+        m.stop = reinterpret_cast<void (*)(void *)>(m.library.resolve("kwSoundStop"));
+        m.close = reinterpret_cast<void (*)(void *)>(m.library.resolve("kwSoundClose"));
     }
-    auto m = std::make_unique<Module>();
-    m->library.setFileName(file);
-    if (m->library.load()) {
-        m->open = reinterpret_cast<void *(*)(const char *)>(m->library.resolve("kwSoundOpen"));
-        m->play = reinterpret_cast<void (*)(void *)>(m->library.resolve("kwSoundPlay"));
-        m->stop = reinterpret_cast<void (*)(void *)>(m->library.resolve("kwSoundStop"));
-        m->close = reinterpret_cast<void (*)(void *)>(m->library.resolve("kwSoundClose"));
+    if (!m.startAudio || !m.open || !m.play || !m.stop || !m.close) {
+        std::fprintf(stderr, "kwimbo: no sound: %s\n", m.library.errorString().toLocal8Bit().constData());
+        state_ = State::Unavailable;
+        pending_.clear();
+        return;
     }
-    if (m->open && m->play && m->stop && m->close)
-        module_ = std::move(m);
-    else
-        std::fprintf(stderr, "kwimbo: no sound: %s\n", m->library.errorString().toLocal8Bit().constData());
-    return module_.get();
+    // Finding the audio device, and any sound server, is the rest of the back end's start.
+    m.startAudio();
+    state_ = State::Ready;
+    if (!pending_.empty()) start(std::exchange(pending_, {}));
 }
 
 bool QtSound::play(const std::string &path)
 {
     if (playing_) module_->stop(playing_);
     playing_ = nullptr;
-    auto [it, fresh] = effects_.try_emplace(path, nullptr);
+    playingPath_.clear();
+    pending_.clear();
+    auto [it, fresh] = playable_.try_emplace(path, false);
     if (fresh) {
         const auto bytes = readRegularFile(path, kSoundFileLimit);
         const std::string problem = bytes ? wavProblem(*bytes) : "missing, unreadable or not a sound file";
         if (!problem.empty())
             std::fprintf(stderr, "kwimbo: sound %s is not played: %s\n", path.c_str(), problem.c_str());
-        // Made on first use so that a run without sound never touches the audio system.
-        else if (Module *m = module())
-            it->second = m->open(path.c_str());
+        it->second = problem.empty();
     }
     if (!it->second) return false;
-    playing_ = it->second;
-    module_->play(playing_);
-    return true;
+    switch (state_) {
+    case State::Idle:
+        prepare();
+        [[fallthrough]];
+    case State::Loading:
+        pending_ = path;
+        return true;
+    case State::Ready:
+        start(path);
+        return playing_ != nullptr;
+    case State::Unavailable:
+        break;
+    }
+    return false;
+}
+
+void QtSound::start(const std::string &path)
+{
+    void *&effect = effects_[path];
+    if (!effect) effect = module_->open(path.c_str());
+    if (!effect) return;
+    playing_ = effect;
+    playingPath_ = path;
+    module_->play(effect);
 }
 
 } // namespace kw

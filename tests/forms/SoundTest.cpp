@@ -1,4 +1,8 @@
 #include "services/Sound.h"
+#include "app/App.h"
+#include "fakes/FakeServices.h"
+#include "fakes/UserClick.h"
+#include "shell/Titlefrm.h"
 #include "support/Child.h"
 
 #include <QElapsedTimer>
@@ -6,8 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace kw {
 namespace {
@@ -151,18 +157,96 @@ TEST(QtSound, DamagedFilesAreSilentAndNeverBlock)
     EXPECT_FALSE(text.contains("good")) << text.constData();
 }
 
+// A good sound file in a temporary folder.
+struct GoodWav
+{
+    GoodWav()
+    {
+        QFile f(QString::fromStdString(path));
+        if (f.open(QIODevice::WriteOnly)) f.write(goodWav());
+    }
+    QTemporaryDir dir;
+    std::string path = dir.path().toStdString() + "/good.wav";
+};
+
 // Without its module the real back end is silent and says so once.
 TEST(QtSound, WithoutTheModuleEverySoundIsSilent)
 {
-    QTemporaryDir dir;
-    const std::string wav = dir.path().toStdString() + "/good.wav";
-    QFile f(QString::fromStdString(wav));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(goodWav());
-    f.close();
-    QtSound sound(dir.path().toStdString() + "/no-such-module.so");
-    EXPECT_FALSE(sound.play(wav));
-    EXPECT_FALSE(sound.play(wav));
+    GoodWav wav;
+    QtSound sound(wav.dir.path().toStdString() + "/no-such-module.so");
+    sound.play(wav.path); // asked for before the module was looked for
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sound.state() == QtSound::State::Unavailable; }, 5000));
+    EXPECT_EQ(sound.playing(), "");
+    EXPECT_FALSE(sound.play(wav.path));
+    EXPECT_EQ(sound.playing(), "");
+}
+
+// A sound asked for before the back end is there returns at once and is played when it is
+// there; a later one is played at once.
+TEST(QtSound, ASoundBeforeTheBackEndIsReadyIsPlayedOnceItIs)
+{
+    GoodWav wav;
+    const std::string other = wav.dir.path().toStdString() + "/other.wav";
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(wav.path), QString::fromStdString(other)));
+    const int rc = test::inChild(10, [&] {
+        QtSound sound(KW_SOUND_MODULE);
+        if (!sound.play(wav.path)) return 10;
+        // The back end is made ready from the event loop, never inside the call.
+        if (sound.state() != QtSound::State::Loading || !sound.playing().empty()) return 11;
+        if (!QTest::qWaitFor([&] { return sound.state() == QtSound::State::Ready; }, 5000)) return 12;
+        if (sound.playing() != wav.path) return 13;
+        if (!sound.play(other) || sound.playing() != other) return 14;
+        return 0;
+    });
+    ASSERT_NE(rc, -1) << "the sound service hung";
+    EXPECT_EQ(rc, 0);
+}
+
+// A back end that takes for ever to load (its module is a pipe nobody writes yet) holds up no
+// sound: each returns at once; once the load fails every sound is silent.
+TEST(QtSound, ASlowBackEndNeverBlocksASound)
+{
+    GoodWav wav;
+    const std::string pipe = wav.dir.path().toStdString() + "/slow.so";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    const int rc = test::inChild(10, [&] {
+        QtSound sound(pipe);
+        for (int i = 0; i < 3; ++i) {
+            sound.play(wav.path);
+            QTest::qWait(50);
+            if (sound.state() != QtSound::State::Loading) return 10;
+        }
+        // Now let the load go on, to a file that is no library.
+        const int fd = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd < 0) return 11;
+        close(fd);
+        if (!QTest::qWaitFor([&] { return sound.state() == QtSound::State::Unavailable; }, 5000)) return 12;
+        if (sound.play(wav.path) || !sound.playing().empty()) return 13;
+        return 0;
+    });
+    ASSERT_NE(rc, -1) << "a sound waited for the back end to load";
+    EXPECT_EQ(rc, 0);
+}
+
+// The game brings the back end up once the title screen is painted, with no sound asked for,
+// so that the first click finds it ready and its sound plays at once.
+TEST(QtSound, TheGameLoadsTheBackEndAfterTheTitleScreenIsPainted)
+{
+    const int rc = test::inChild(20, [&] {
+        FakeServices fakes(KW_BUILD_DATA_DIR);
+        QtSound sound(KW_SOUND_MODULE);
+        Services services{fakes.scheduler, sound, fakes.random, fakes.clock, fakes.screen, fakes.paths};
+        App app(services);
+        app.start();
+        if (sound.state() != QtSound::State::Idle) return 10; // not while starting
+        if (!QTest::qWaitFor([&] { return sound.state() == QtSound::State::Ready; }, 10000)) return 11;
+        if (!test::clickAt(*app.Titlefrm.Label5)) return 12;
+        const std::string click = fakes.paths.resolve("wav\\click.wav");
+        if (sound.playing() != click) return 13;
+        return 0;
+    });
+    ASSERT_NE(rc, -1) << "the game hung";
+    EXPECT_EQ(rc, 0);
 }
 
 } // namespace
