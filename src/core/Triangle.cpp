@@ -25,7 +25,7 @@ int16_t Triangle::checkkwimbo(int16_t n, const Labels &labels)
                 bonus = kBonus;
         }
     }
-    if (labels.black[n]) bonus = static_cast<int16_t>(bonus * kSpecialFactor);
+    if (labels.black[n]) bonus = static_cast<int16_t>(bonus * kBlackFactor);
     return bonus;
 }
 

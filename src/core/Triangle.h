@@ -28,7 +28,7 @@ class Triangle
     static bool adjacent(const Labels &labels, int u, int v);
 
     static constexpr int16_t kBonus = 100;
-    static constexpr int16_t kSpecialFactor = 2; // a special number doubles the bonus
+    static constexpr int16_t kBlackFactor = 2; // a number written in black doubles the bonus
 
     // 0, 100 or 200 for number n (1..100; GameError otherwise). Closing several triangles still
     // gives one bonus.
