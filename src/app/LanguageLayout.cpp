@@ -6,7 +6,7 @@ namespace kw::LanguageLayout {
 
 void apply(forms::Form &form, std::span<const Fix> fixes, int langIndex)
 {
-    if (langIndex < 0 || langIndex >= kSets) return;
+    if (!LanguageSet::find(langIndex)) return;
     for (const Fix &fix : fixes) {
         const Value v = fix.value[static_cast<size_t>(langIndex)];
         if (v.kept()) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LanguageSets.h"
 #include "forms/Style.h"
 
 #include <array>
@@ -13,10 +14,10 @@ class Form;
 }
 
 // A window's layout per language set as a table, one row per control and property, one
-// column per set: English, French, German, Spanish, Italian, Dutch, Welsh (`langIndex`
-// 0..6). A cell left at `keep` leaves the value the control has (its design value, or an
-// earlier row's); any other value, 0 included, is set. Languages without texts keep the
-// design. Rows apply in table order, so a later row may read what an earlier one set.
+// column per set: English, French, German, Spanish, Italian, Dutch, Welsh (`langIndex`). A cell left at
+// `keep` leaves the value the control has (its design value, or an earlier row's); any other value, 0
+// included, is set. Languages without texts keep the design. Rows apply in table order, so a later row may
+// read what an earlier one set.
 namespace LanguageLayout {
 
 // For a Line, Left/Top/Width/Height are its points X1/Y1/X2/Y2.
@@ -51,15 +52,22 @@ class Value
 };
 
 inline constexpr std::nullopt_t keep = std::nullopt;
-inline constexpr int kSets = 7;
 
 struct Fix
 {
     const char *name;
     int index; // -1 for a single control
     Prop prop;
-    std::array<Value, kSets> value; // English .. Welsh
+    std::array<Value, LanguageSet::kCount> value; // English .. Welsh
 };
+
+// A row's cells that set v in one language set and keep the others.
+constexpr std::array<Value, LanguageSet::kCount> only(int set, Value v)
+{
+    std::array<Value, LanguageSet::kCount> cells{};
+    cells[static_cast<size_t>(set)] = v;
+    return cells;
+}
 
 // Applies the column of langIndex; any other index keeps the design.
 void apply(forms::Form &form, std::span<const Fix> fixes, int langIndex);

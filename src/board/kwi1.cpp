@@ -5,6 +5,7 @@
 #include "core/Bands.h"
 #include "core/BoardGeometry.h"
 #include "core/Colours.h"
+#include "core/LanguageSets.h"
 #include "core/Players.h"
 #include "core/Triangle.h"
 #include "forms/StepGuard.h"
@@ -73,10 +74,13 @@ Design scoreBox(int i, float t)
             .align = Align::Center, .visible = i == 1};
 }
 
-Design keyPoints(int i, const char *caption, float l, float t)
+// Label7(i) writes the points of the bands, highest first.
+Design keyPoints(int i, float l, float t)
 {
-    return {.kind = Kind::Label, .name = "Label7", .index = i, .caption = caption, .left = l, .top = t, .width = 585,
-            .height = 360, .font = kArial1575, .fore = kLightGrey, .align = Align::Center, .autoSize = true};
+    const std::string &caption = Bands::pointsCaptions()[Bands::kBands.size() - 1 - static_cast<size_t>(i)];
+    return {.kind = Kind::Label, .name = "Label7", .index = i, .caption = caption.c_str(), .left = l, .top = t,
+            .width = 585, .height = 360, .font = kArial1575, .fore = kLightGrey, .align = Align::Center,
+            .autoSize = true};
 }
 
 Design keyBall(int i, float t)
@@ -138,13 +142,13 @@ std::vector<Design> design()
         keyBall(4, 3480),
         keyBall(5, 4320),
         keyBall(6, 5160),
-        keyPoints(0, "500", 240, 360),
-        keyPoints(1, "300", 240, 1200),
-        keyPoints(2, "200", 240, 2040),
-        keyPoints(3, "100", 240, 2880),
-        keyPoints(4, "50", 330, 3720),
-        keyPoints(5, "20", 330, 4560),
-        keyPoints(6, "10", 330, 5400),
+        keyPoints(0, 240, 360),
+        keyPoints(1, 240, 1200),
+        keyPoints(2, 240, 2040),
+        keyPoints(3, 240, 2880),
+        keyPoints(4, 330, 3720),
+        keyPoints(5, 330, 4560),
+        keyPoints(6, 330, 5400),
         {.kind = Kind::Image, .name = "Image3", .left = 3720, .top = 120, .width = 480, .height = 480,
          .visible = false},
         {.kind = Kind::Label, .name = "Label8", .caption = "Kwimbo! Copyright. All rights reserved.", .left = 1200,
@@ -210,7 +214,7 @@ const LanguageLayout::Fix kLayout[] = {
 // clang-format on
 
 // The value key's balls, highest band first, beside the points of Label7(0..6).
-constexpr std::array<const char *, 7> kBallPictures{
+constexpr std::array<const char *, Bands::kBands.size()> kBallPictures{
     "Balls\\reball.bmp", "Balls\\maball.bmp", "Balls\\grball.bmp", "Balls\\blball.bmp",
     "Balls\\yeball.bmp", "Balls\\cyball.bmp", "Balls\\coball.bmp"};
 
@@ -295,8 +299,8 @@ void kwi1::Form_Load()
     // The marker blinks over the newest counter, so it stands above all of them.
     Image3->zOrder(0);
 
-    for (int i = 0; i < 7; ++i)
-        setPictureOrNone(Image2[i], kBallPictures[static_cast<size_t>(i)]);
+    for (size_t i = 0; i < kBallPictures.size(); ++i)
+        setPictureOrNone(Image2[static_cast<int>(i)], kBallPictures[i]);
 
     colourprimes();
     positionnumbers();
@@ -320,21 +324,9 @@ void kwi1::textshow()
     Label5[2].setCaption(m.redText);
     Label5[3].setCaption(m.greenText);
     Label5[4].setCaption(m.yellowText);
-    switch (l) {
-    case 0:
-    case 2:
-    case 5:
-    case 6:
-        Label2->setCaption(m.blueText + " " + m.uiText(l, UiRow::ToPlay));
-        break;
-    case 1:
-    case 3:
-    case 4:
-        Label2->setCaption(m.uiText(l, UiRow::ToPlay) + " " + m.blueText);
-        break;
-    default:
-        break;
-    }
+    // A language outside the sets keeps the design's turn caption.
+    if (LanguageSet::find(l))
+        Label2->setCaption(LanguageSet::turnCaption(l, m.blueText, m.uiText(l, UiRow::ToPlay)));
 }
 
 void kwi1::colourprimes()

@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "app/LanguageLayout.h"
 #include "board/kwi1.h"
+#include "core/Bands.h"
 #include "core/Colours.h"
 #include "core/GameResult.h"
 #include "core/Numeric.h"
@@ -14,7 +15,6 @@ namespace kw {
 
 namespace {
 
-constexpr int16_t kChainBonus = 500;
 constexpr int16_t kFlashTicks = 10;
 // The end flash counts on as long as the window stays open: well before the 16-bit limit it
 // steps back by an even amount, which keeps its parity and its "past 15" meaning.
@@ -139,8 +139,8 @@ void kwi1::Timer10_Timer()
     const int16_t p = gameOver;
     if (p >= 1 && p <= 4) {
         forms::Label &box = Label6[p];
-        const double value = std::clamp(leadingValue(box.caption()), -32768.0, 32767.0 - kChainBonus);
-        box.setCaption(std::to_string(static_cast<int>(value) + kChainBonus));
+        const double value = std::clamp(leadingValue(box.caption()), -32768.0, 32767.0 - Bands::kChainBonus);
+        box.setCaption(std::to_string(static_cast<int>(value) + Bands::kChainBonus));
         adjustStatusLine(EndMoment::ChainBonus);
         Label2->setCaption(m.uiText(m.langIndex, UiRow::PathBonus) + " " + playerName(p));
     }

@@ -1,8 +1,10 @@
 // The move: a click on a number, its scoring, the counter and the marker blink.
 #include "app/App.h"
+#include "app/LanguageLayout.h"
 #include "board/kwi1.h"
 #include "core/Bands.h"
 #include "core/Players.h"
+#include "core/Triangle.h"
 
 #include <cstdio>
 
@@ -20,6 +22,18 @@ void loadOrLog(forms::Image &image, const std::string &picture)
         std::fprintf(stderr, "kwimbo: kwi1.Label1_Click: %s\n", e.what());
     }
 }
+
+using Prop = LanguageLayout::Prop;
+using LanguageLayout::keep;
+
+// The status line's top and size for the move's points.
+// clang-format off
+const LanguageLayout::Fix kPointsCaption[] = {
+    //                           English French German Spanish Italian Dutch Welsh
+    {"Label2", -1, Prop::Top,      {keep, keep, keep, keep, keep, keep,  120}},
+    {"Label2", -1, Prop::FontSize, {keep, keep, keep, keep, keep, keep,   19}},
+};
+// clang-format on
 
 } // namespace
 
@@ -59,7 +73,7 @@ void kwi1::Label1_Click(int16_t n)
     const int16_t bonus = checkkwimbo(n);
     if (bonus == 0) {
         playSound(std::string(band.sound).c_str());
-    } else if (bonus == 100) {
+    } else if (bonus == Triangle::kBonus) {
         playSound("cash");
         Timer2->setTimerEnabled(true);
     } else {
@@ -79,10 +93,7 @@ void kwi1::Label1_Click(int16_t n)
         ++coveredNext;
     }
 
-    if (m.langIndex == 6) {
-        Label2->setFontSize(19);
-        Label2->setTop(120);
-    }
+    LanguageLayout::apply(*this, kPointsCaption, m.langIndex);
     Label2->setCaption(std::to_string(points) + " " + m.pointsText);
 
     const bool special = isSpecial(n);

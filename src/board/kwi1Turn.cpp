@@ -1,6 +1,8 @@
 // The turn start and the mover's clock.
 #include "app/App.h"
+#include "app/LanguageLayout.h"
 #include "board/kwi1.h"
+#include "core/LanguageSets.h"
 #include "core/Numeric.h"
 #include "core/Players.h"
 #include "shell/TextRows.h"
@@ -13,11 +15,17 @@ namespace {
 
 constexpr int kTurnStartMs = 2000;
 
-// English, German, Dutch and Welsh put the colour name before the "to Play" words.
-bool nameFirst(int langIndex)
-{
-    return langIndex == 0 || langIndex == 2 || langIndex == 5 || langIndex == 6;
-}
+using Prop = LanguageLayout::Prop;
+using LanguageLayout::keep;
+
+// The status line's top and size for the turn caption.
+// clang-format off
+const LanguageLayout::Fix kTurnCaption[] = {
+    //                           English French German Spanish Italian Dutch Welsh
+    {"Label2", -1, Prop::Top,      {keep, keep, keep, keep, keep, keep,    0}},
+    {"Label2", -1, Prop::FontSize, {keep, keep, keep, keep, keep, keep,   28}},
+};
+// clang-format on
 
 } // namespace
 
@@ -41,18 +49,13 @@ void kwi1::Timer1_Timer()
     }
     const Player &mover = Players::of(p + 1);
 
-    if (m.langIndex == 6) {
-        Label2->setVisible(false);
-        Label2->setFontSize(28);
-        Label2->setTop(0);
-        Label2->setVisible(true);
-    }
+    LanguageLayout::apply(*this, kTurnCaption, m.langIndex);
     for (forms::Control *c : std::initializer_list<forms::Control *>{&Label3[0], &Label3[1], &Label3[2],
                                                                      &*Label14, &*Label13, &*Label2})
         c->setForeColor(mover.turnColour);
     const std::string toPlay = m.uiText(m.langIndex, UiRow::ToPlay);
     const std::string name = playerName(mover.number);
-    Label2->setCaption(nameFirst(m.langIndex) ? name + " " + toPlay : toPlay + " " + name);
+    Label2->setCaption(LanguageSet::turnCaption(m.langIndex, name, toPlay));
 
     if (p == 1 && turnCounter % 2 == 0 && m.computerLevel != 0) Label3_Click(2);
     if (m.timeAllowed != 0) {

@@ -11,6 +11,17 @@ const Bands::Band &Bands::bandOf(int n)
     throw GameError("number outside every band: " + std::to_string(n));
 }
 
+const std::array<std::string, Bands::kBands.size()> &Bands::pointsCaptions()
+{
+    static const std::array<std::string, kBands.size()> captions = [] {
+        std::array<std::string, kBands.size()> c;
+        for (size_t i = 0; i < c.size(); ++i)
+            c[i] = std::to_string(kBands[i].points);
+        return c;
+    }();
+    return captions;
+}
+
 const Bands::Player &Bands::player(int number)
 {
     return Players::of(number);

@@ -41,6 +41,13 @@ class Bands
         {91, 100, 500, "re", "Red", {196, 34, 44}, "laser3"},
     }};
 
+    // The points of each band as the board's value key and the rules' zone table write
+    // them, lowest band first.
+    static const std::array<std::string, kBands.size()> &pointsCaptions();
+
+    // The finisher of a chain from 1 to 100 gains these points on top of the move's.
+    static constexpr int16_t kChainBonus = 500;
+
     // The players table lives in Players; these names stay for the band's picture names.
     using Player = kw::Player;
     static constexpr const std::array<Player, 4> &kPlayers = Players::kTable;

@@ -22,10 +22,10 @@ int16_t Triangle::checkkwimbo(int16_t n, const Labels &labels)
         if (i == n || labels.visible[i] || !adjacent(labels, i, n)) continue;
         for (int j = 1; j <= 100; ++j) {
             if (j != i && j != n && adjacent(labels, j, n) && adjacent(labels, i, j) && !labels.visible[j])
-                bonus = 100;
+                bonus = kBonus;
         }
     }
-    if (labels.black[n]) bonus = static_cast<int16_t>(bonus * 2);
+    if (labels.black[n]) bonus = static_cast<int16_t>(bonus * kBlackFactor);
     return bonus;
 }
 

@@ -27,6 +27,9 @@ class Triangle
     // keep their positions, and compared in double precision.
     static bool adjacent(const Labels &labels, int u, int v);
 
+    static constexpr int16_t kBonus = 100;
+    static constexpr int16_t kBlackFactor = 2; // a number written in black doubles the bonus
+
     // 0, 100 or 200 for number n (1..100; GameError otherwise). Closing several triangles still
     // gives one bonus.
     static int16_t checkkwimbo(int16_t n, const Labels &labels);

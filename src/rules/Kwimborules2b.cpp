@@ -24,9 +24,9 @@ constexpr Kwimborules2b::ZoneTable kZones[RulesSet::kCount] = {
 };
 constexpr float kFirstZoneBelow = 360, kZoneStep = 240, kCellHeight = 270;
 
-// The reward cells of zones 0..6, lowest band first.
-constexpr int kRewardLabels[7] = {28, 27, 26, 25, 24, 23, 30};
-constexpr const char *kRewardCaptions[7] = {"10", "20", "50", "100", "200", "300", "500"};
+// One zone row for each band, lowest first; the reward cells write the band's points.
+constexpr int kZoneRows = static_cast<int>(Bands::kBands.size());
+constexpr int kRewardLabels[kZoneRows] = {28, 27, 26, 25, 24, 23, 30};
 constexpr int kColourLabel0 = RulesRow::Orange - RulesRow::Page3First + 1, kRangeLabel0 = 16;
 
 float zoneTop(const Kwimborules2b::ZoneTable &z, int k)
@@ -63,13 +63,13 @@ std::vector<Design> design()
         colour,
         reward,
     };
-    for (int k = 0; k < 7; ++k)
+    for (int k = 0; k < kZoneRows; ++k)
         d.push_back(cell(kColourLabel0 + k, z.colourLeft, zoneTop(z, k)));
-    for (int k = 0; k < 7; ++k)
+    for (int k = 0; k < kZoneRows; ++k)
         d.push_back(cell(kRangeLabel0 + k, z.rangeLeft, zoneTop(z, k)));
-    for (int k = 0; k < 7; ++k) {
+    for (int k = 0; k < kZoneRows; ++k) {
         Design r = cell(kRewardLabels[k], z.rewardLeft, zoneTop(z, k));
-        r.caption = kRewardCaptions[k];
+        r.caption = Bands::pointsCaptions()[static_cast<size_t>(k)].c_str();
         d.push_back(r);
     }
     d.push_back(RulesPage::indicator());
@@ -105,7 +105,7 @@ void Kwimborules2b::applyPageLayout()
     Label1[6].setAlignment(z.numberAlign);
     Label1[7].move(z.colourHeadLeft, z.top, z.colourHeadWidth, Label1[7].height());
     Label1[8].move(z.rewardHeadLeft, z.top, z.rewardHeadWidth, Label1[8].height());
-    for (int k = 0; k < 7; ++k) {
+    for (int k = 0; k < kZoneRows; ++k) {
         const float top = zoneTop(z, k);
         Label1[kColourLabel0 + k].move(z.colourLeft, top, Label1[kColourLabel0 + k].width(), kCellHeight);
         Label1[kRangeLabel0 + k].move(z.rangeLeft, top, Label1[kRangeLabel0 + k].width(), kCellHeight);
@@ -116,7 +116,7 @@ void Kwimborules2b::applyPageLayout()
 void Kwimborules2b::pageCaptions(int l)
 {
     const std::string to = m.rulesText(l, RulesRow::To);
-    for (int k = 0; k < 7; ++k) {
+    for (int k = 0; k < kZoneRows; ++k) {
         const Bands::Band &band = Bands::kBands[static_cast<size_t>(k)];
         Label1[kRangeLabel0 + k].setCaption(set().rangePrefix + std::to_string(band.lo) + " " + to + " " +
                                             std::to_string(band.hi));

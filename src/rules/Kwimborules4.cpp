@@ -22,12 +22,13 @@ constexpr Segment kPath[] = {
     {"Line7", 9810, 4200, 10050, 4560},  {"Line6", 10050, 4560, 11250, 4560},
     {"Line5", 11250, 4560, 11670, 3840},
 };
+constexpr float kPictureTop = 3600;
 
 std::vector<Design> design()
 {
     std::vector<Design> d = {
         // Behind the text labels and the path.
-        RulesPage::picture("Image1", 5940, 3600, 5955, 3720),
+        RulesPage::picture("Image1", 5940, kPictureTop, 5955, 3720),
         RulesPage::title(),
         RulesPage::heading(1, 120, 540, 1665, 285, true),
         RulesPage::text(2, 120, 870, 11655, 405),
@@ -98,7 +99,18 @@ constexpr int kTextLabels[] = {2, 3, 5, 7, 9, 10};
 const RulesPage::Layout kLayout{kFixes, {keep, keep, 11.25, 11.25, 11.25, keep, 11.25}, kTextLabels};
 
 // The Welsh set lifts the end picture and its path.
-constexpr float kPictureShift[RulesSet::kCount] = {0, 0, 0, 0, 0, 0, -120};
+constexpr float kWelshLift = 120;
+constexpr auto kWelshPicture = [] {
+    using LanguageLayout::only;
+    std::array<LanguageLayout::Fix, 1 + 2 * std::size(kPath)> fixes{};
+    fixes[0] = {"Image1", -1, Prop::Top, only(LanguageSet::Welsh, kPictureTop - kWelshLift)};
+    for (size_t i = 0; i < std::size(kPath); ++i) {
+        const Segment &s = kPath[i];
+        fixes[1 + 2 * i] = {s.name, -1, Prop::Y1, only(LanguageSet::Welsh, s.y1 - kWelshLift)};
+        fixes[2 + 2 * i] = {s.name, -1, Prop::Y2, only(LanguageSet::Welsh, s.y2 - kWelshLift)};
+    }
+    return fixes;
+}();
 
 } // namespace
 
@@ -106,11 +118,7 @@ Kwimborules4::Kwimborules4(App &a, const RulesSet &set) : RulesPage(a, set, 5, d
 
 void Kwimborules4::applyPageLayout()
 {
-    const float dy = kPictureShift[set().index];
-    if (dy == 0) return;
-    Image1->setTop(Image1->top() + dy);
-    for (const Segment &s : kPath)
-        static_cast<forms::Line &>(control(s.name)).setPoints(s.x1, s.y1 + dy, s.x2, s.y2 + dy);
+    LanguageLayout::apply(*this, kWelshPicture, set().index);
 }
 
 void Kwimborules4::loadPictures()

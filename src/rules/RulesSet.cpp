@@ -4,15 +4,12 @@ namespace kw {
 
 const std::array<RulesSet, RulesSet::kCount> &RulesSet::all()
 {
-    static const std::array<RulesSet, kCount> sets{{
-        {0, "", "images\\start.jpg", ""},
-        {1, "fr", "images\\startfr.jpg", "De "},
-        {2, "ge", "images\\startge.jpg", ""},
-        {3, "sp", "images\\startsp.jpg", ""},
-        {4, "it", "images\\startit.jpg", "da "},
-        {5, "du", "images\\startdu.jpg", ""},
-        {6, "we", "images\\startwe.jpg", ""},
-    }};
+    static const std::array<RulesSet, kCount> sets = [] {
+        std::array<RulesSet, kCount> s{};
+        for (size_t i = 0; i < s.size(); ++i)
+            s[i] = RulesSet{kLanguageSets[i]};
+        return s;
+    }();
     return sets;
 }
 

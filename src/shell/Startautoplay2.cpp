@@ -4,10 +4,9 @@
 #include "app/LanguageLayout.h"
 #include "board/kwi1.h"
 #include "core/Colours.h"
+#include "core/LanguageSets.h"
 #include "shell/Startplay2.h"
 #include "shell/TextRows.h"
-
-#include <array>
 
 namespace kw {
 
@@ -86,27 +85,6 @@ const LanguageLayout::Fix kLayout[] = {
 };
 // clang-format on
 
-// "Play against the computer" is held here for French, German, Spanish and Italian; the
-// other languages (nullptr) keep the table row.
-const std::array<const char *, 7> kAgainstComputer = {
-    nullptr,
-    "Joue contre l\u2019ordinateur",
-    "Gegen den Computer spielen",
-    "Jugar contra el ordenador",
-    "Gioca contro il computer",
-    nullptr,
-    nullptr,
-};
-
-// Blanks between the board's note and the level's name, by language; Spanish has its own
-// count for "Level 2".
-struct NoteBlanks
-{
-    int usual;
-    int level2;
-};
-const std::array<NoteBlanks, 7> kNoteBlanks = {{{10, 10}, {1, 1}, {1, 1}, {22, 1}, {3, 3}, {1, 1}, {14, 14}}};
-
 } // namespace
 
 Startautoplay2::Startautoplay2(App &a)
@@ -131,8 +109,8 @@ void Startautoplay2::Form_Load()
         centreOnScreen();
         applyLanguageLayout();
         textshow();
-        if (m.langIndex >= 1 && m.langIndex <= 4)
-            Label7->setCaption(kAgainstComputer[static_cast<size_t>(m.langIndex)]);
+        const LanguageSet *set = LanguageSet::find(m.langIndex);
+        if (set && set->againstComputer) Label7->setCaption(set->againstComputer);
         Image2->setPicture("Images\\logo2.jpg");
     } catch (const std::exception &) {
         m.centreForm(*this);
@@ -176,9 +154,9 @@ void Startautoplay2::Label7_Click()
     for (int i = 0; i <= 2; ++i) {
         if (!Option1[i].value()) continue;
         m.computerLevel = static_cast<int16_t>(i + 1);
-        if (l >= 0 && l <= 6) {
-            const NoteBlanks &b = kNoteBlanks[static_cast<size_t>(l)];
-            const std::string blanks(static_cast<size_t>(i == 1 ? b.level2 : b.usual), ' ');
+        if (const LanguageSet *set = LanguageSet::find(l)) {
+            const std::string blanks(static_cast<size_t>(i == 1 ? set->noteBlanksLevel2 : set->noteBlanks),
+                                     ' ');
             // First touch of the board: its load step sees two players and the level.
             app.kwi1.Label5[6].setCaption(m.uiText(l, UiRow::ComputerIsRed) + blanks + Option1[i].caption());
         }

@@ -32,6 +32,12 @@ TEST(Bands, EveryNumberLiesInOneBand)
     EXPECT_THROW(Bands::bandOf(101), GameError);
 }
 
+TEST(Bands, PointsCaptionsLowestBandFirst)
+{
+    const std::array<std::string, 7> expected{"10", "20", "50", "100", "200", "300", "500"};
+    EXPECT_EQ(Bands::pointsCaptions(), expected);
+}
+
 TEST(Bands, ZoneColoursAreDistinctAndBlueStandsOutFromTheBackground)
 {
     auto distance = [](Bands::Rgb a, Bands::Rgb b) {

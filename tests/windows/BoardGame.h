@@ -2,6 +2,7 @@
 
 #include "core/Bands.h"
 #include "core/BoardGeometry.h"
+#include "core/LanguageSets.h"
 #include "core/Players.h"
 #include "support/Harness.h"
 
@@ -29,7 +30,7 @@ class BoardGame : public AppTest
 
     void setLanguage(int lang)
     {
-        for (int l = 0; l <= 6; ++l) {
+        for (int l = 0; l < LanguageSet::kCount; ++l) {
             for (int row = 1; row <= 40; ++row)
                 m().uiText.set(l, row, "T" + std::to_string(l) + "." + std::to_string(row));
             for (int row = 1; row <= 64; ++row)

@@ -135,7 +135,7 @@ TEST_F(RulesTest, ZoneTableRangesWithTheSetsPrefix)
         EXPECT_EQ(p.Label1[16].caption(), c.first);
         EXPECT_EQ(p.Label1[22].caption(), c.last);
         EXPECT_EQ(p.Label1[9].caption(), m().rulesText(c.set, RulesRow::Orange));
-        for (int k = 0; k < 7; ++k) {
+        for (int k = 0; k < static_cast<int>(std::size(rewards)); ++k) {
             EXPECT_EQ(p.Label1[rewardLabels[k]].caption(), rewards[k]);
             // Range, colour and reward of one zone share a row.
             EXPECT_FLOAT_EQ(p.Label1[rewardLabels[k]].top(), p.Label1[16 + k].top());
@@ -252,7 +252,7 @@ class RulesFromSetUp : public RulesTest
 
 TEST_F(RulesFromSetUp, TheRulesOpensPageOneOfTheCurrentLanguagesSet)
 {
-    for (int lang = 0; lang <= 7; ++lang) {
+    for (int lang = 0; lang <= RulesSet::kCount; ++lang) {
         SCOPED_TRACE("language " + std::to_string(lang));
         useLanguage(lang);
         Startplay2 &screen = setUp();

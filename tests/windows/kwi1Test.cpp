@@ -1,3 +1,5 @@
+#include "core/Bands.h"
+#include "core/LanguageSets.h"
 #include "support/Harness.h"
 
 #include <QImage>
@@ -10,7 +12,7 @@ namespace {
 // caption shows where it came from.
 void fillTexts(Module1 &m, int lang)
 {
-    for (int l = 0; l <= 6; ++l) {
+    for (int l = 0; l < LanguageSet::kCount; ++l) {
         for (int row = 1; row <= 40; ++row)
             m.uiText.set(l, row, "T" + std::to_string(l) + "." + std::to_string(row));
         for (int row = 1; row <= 64; ++row)
@@ -70,7 +72,7 @@ TEST_P(BoardLanguage, CaptionsAndLayoutFixes)
     EXPECT_FLOAT_EQ(b.Label13->left(), c.label13Left);
     EXPECT_FLOAT_EQ(b.Label13->width(), c.label13Width);
 
-    const bool texts = c.lang <= 6;
+    const bool texts = LanguageSet::find(c.lang) != nullptr;
     const std::string T = "T" + std::to_string(c.lang) + ".";
     auto ui = [&](int row) { return texts ? T + std::to_string(row) : std::string(); };
     auto rules = [&](int row) {
@@ -228,6 +230,20 @@ TEST_F(Board, GeometryFieldsAndLabel100AutoSized)
     EXPECT_NEAR(b.Label1[100].height(), 360, 15);
 }
 
+TEST_F(Board, TheValueKeyWritesEachBandsPointsOnItsBallHighestFirst)
+{
+    loadBoard();
+    kwi1 &b = board();
+    const char *const points[] = {"500", "300", "200", "100", "50", "20", "10"};
+    for (int i = 0; i < static_cast<int>(std::size(points)); ++i) {
+        EXPECT_EQ(b.Label7[i].caption(), points[i]) << i;
+        const forms::Image &ball = b.Image2[i];
+        EXPECT_GT(b.Label7[i].top(), ball.top()) << i;
+        EXPECT_LT(b.Label7[i].top() + b.Label7[i].height(), ball.top() + ball.height()) << i;
+    }
+    EXPECT_FALSE(b.Label7.exists(static_cast<int>(std::size(points))));
+}
+
 bool isPrime(int n)
 {
     if (n < 2) return false;
@@ -377,7 +393,7 @@ TEST_F(BoardMissingPicture, LoadsWithoutItAndRunsEveryOtherStep)
     EXPECT_EQ(b.backgroundPicture(), nullptr);
     EXPECT_EQ(b.backColor(), 0xD78731u);
     EXPECT_EQ(b.Label3[2].caption(), "T0.24");
-    for (int i = 0; i <= 6; ++i)
+    for (int i = 0; i < static_cast<int>(Bands::kBands.size()); ++i)
         EXPECT_EQ(b.Image2[i].hasPicture(), i != 0 && i != 5) << i;
     EXPECT_TRUE(b.Label12[1].visible());
     EXPECT_EQ(b.Label1[2].foreColor(), 0x000000u);

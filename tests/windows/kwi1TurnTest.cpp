@@ -117,7 +117,8 @@ TEST_P(BoardTurnCaption, WordOrderAndWelshSizes)
     setLanguage(c.lang);
     start(2);
     play(40);
-    EXPECT_EQ(b().Label2->caption(), c.lang <= 6 ? "50 T" + std::to_string(c.lang) + ".40" : "50 ");
+    EXPECT_EQ(b().Label2->caption(),
+              LanguageSet::find(c.lang) ? "50 T" + std::to_string(c.lang) + ".40" : "50 ");
     EXPECT_FLOAT_EQ(b().Label2->font().size, c.pointsSize);
     EXPECT_FLOAT_EQ(b().Label2->top(), c.pointsTop);
     advance(2000);
