@@ -76,7 +76,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoardThrowTimeline,
                              // Red against the computer (the last turn's number even): its move timer starts.
                              ThrowCase{true, 0, 3, 60, 1200, {1500, 1750, 2000, 2250}, true, true},
                              // Blue against the computer: no computer move.
-                             ThrowCase{true, 1, 3, 0, 1200, {1500, 1750, 2000, 2250}, false, false}));
+                             ThrowCase{true, 1, 3, 0, 1200, {1500, 1750, 2000, 2250}, false, false}),
+                         [](const auto &info) {
+                             const ThrowCase &c = info.param;
+                             std::string name = c.sound ? "sound" : "silent";
+                             if (c.timeAllowed) name += "_clocks";
+                             if (c.level)
+                                 name += "_level" + std::to_string(c.level) + "_turn" +
+                                         std::to_string(c.turnCounter);
+                             return name;
+                         });
 
 TEST_F(BoardThrow, ADieThatIsNotDrawnShowsOneAtFirstAndKeepsItsValueLater)
 {
@@ -304,7 +313,25 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveCase{0, Moment::MarkerAndFlash}, LeaveCase{0, Moment::Ended},
                       LeaveCase{1, Moment::WaitingForThrow}, LeaveCase{1, Moment::Rolling},
                       LeaveCase{1, Moment::WaitingForNumber}, LeaveCase{1, Moment::TurnStart},
-                      LeaveCase{1, Moment::MarkerAndFlash}, LeaveCase{1, Moment::Ended}));
+                      LeaveCase{1, Moment::MarkerAndFlash}, LeaveCase{1, Moment::Ended}),
+    [](const auto &info) {
+        std::string name = info.param.button == 0 ? "exit_" : "newGame_";
+        switch (info.param.moment) {
+        case Moment::WaitingForThrow:
+            return name + "WaitingForThrow";
+        case Moment::Rolling:
+            return name + "Rolling";
+        case Moment::WaitingForNumber:
+            return name + "WaitingForNumber";
+        case Moment::TurnStart:
+            return name + "TurnStart";
+        case Moment::MarkerAndFlash:
+            return name + "MarkerAndFlash";
+        case Moment::Ended:
+            return name + "Ended";
+        }
+        return name;
+    });
 
 } // namespace
 } // namespace kw::test
