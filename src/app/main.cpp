@@ -1,10 +1,12 @@
 #include "app/App.h"
 #include "app/FirstPaint.h"
+#include "app/NoDisplay.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    kw::sayWhenNoDisplay();
     QApplication qapp(argc, argv);
     QApplication::setApplicationName("kwimbo");
     QApplication::setQuitOnLastWindowClosed(false);
