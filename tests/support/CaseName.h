@@ -4,11 +4,13 @@
 // and a case's name is how `ctest -R` picks it out, so it must read well and never change from
 // run to run (the printed value of a case may hold padding bytes or a pointer).
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kw::test {
@@ -48,37 +50,27 @@ inline std::string textName(std::string_view text)
         name += p;
         word = isWord;
     };
+    // Characters the tests' texts hold, by name; any other is spelt by its code.
+    static constexpr std::array<std::pair<char, const char *>, 7> kSpelt{{{' ', "space"},
+                                                                          {'\r', "cr"},
+                                                                          {'\n', "lf"},
+                                                                          {'-', "minus"},
+                                                                          {'.', "dot"},
+                                                                          {'"', "quote"},
+                                                                          {'&', "amp"}}};
     for (unsigned char c : text) {
-        switch (c) {
-        case ' ':
-            piece("space", false);
-            break;
-        case '\r':
-            piece("cr", false);
-            break;
-        case '\n':
-            piece("lf", false);
-            break;
-        case '-':
-            piece("minus", false);
-            break;
-        case '.':
-            piece("dot", false);
-            break;
-        case '"':
-            piece("quote", false);
-            break;
-        case '&':
-            piece("amp", false);
-            break;
-        default:
-            if (std::isalnum(c)) {
-                piece(std::string(1, static_cast<char>(c)), true);
-            } else {
-                char hex[4];
-                std::snprintf(hex, sizeof hex, "x%02X", c);
-                piece(hex, false);
-            }
+        if (std::isalnum(c)) {
+            piece(std::string(1, static_cast<char>(c)), true);
+            continue;
+        }
+        const auto spelt =
+            std::find_if(kSpelt.begin(), kSpelt.end(), [c](const auto &s) { return s.first == c; });
+        if (spelt != kSpelt.end()) {
+            piece(spelt->second, false);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "x%02X", c);
+            piece(hex, false);
         }
     }
     return name;
