@@ -166,19 +166,12 @@ TEST_P(BoardMoveIgnored, AClickOutsideItsMomentDoesNothing)
 INSTANTIATE_TEST_SUITE_P(Moments, BoardMoveIgnored,
                          ::testing::Values(When::BeforeTheThrow, When::WhileRolling, When::DuringTheTurnStart,
                                            When::AfterTheEnd),
-                         [](const auto &info) -> std::string {
-                             switch (info.param) {
-                             case When::BeforeTheThrow:
-                                 return "BeforeTheThrow";
-                             case When::WhileRolling:
-                                 return "WhileRolling";
-                             case When::DuringTheTurnStart:
-                                 return "DuringTheTurnStart";
-                             case When::AfterTheEnd:
-                                 return "AfterTheEnd";
-                             }
-                             return "unknown";
-                         });
+                         // In parentheses: the macro would split the names' list at its commas.
+                         ([](const auto &info) {
+                             static constexpr const char *kWhen[] = {"BeforeTheThrow", "WhileRolling",
+                                                                     "DuringTheTurnStart", "AfterTheEnd"};
+                             return std::string(kWhen[static_cast<int>(info.param)]);
+                         }));
 
 TEST_F(BoardMove, ACounterTakesNoClick)
 {

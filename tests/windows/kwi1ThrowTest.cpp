@@ -314,24 +314,13 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveCase{1, Moment::WaitingForThrow}, LeaveCase{1, Moment::Rolling},
                       LeaveCase{1, Moment::WaitingForNumber}, LeaveCase{1, Moment::TurnStart},
                       LeaveCase{1, Moment::MarkerAndFlash}, LeaveCase{1, Moment::Ended}),
-    [](const auto &info) {
-        std::string name = info.param.button == 0 ? "exit_" : "newGame_";
-        switch (info.param.moment) {
-        case Moment::WaitingForThrow:
-            return name + "WaitingForThrow";
-        case Moment::Rolling:
-            return name + "Rolling";
-        case Moment::WaitingForNumber:
-            return name + "WaitingForNumber";
-        case Moment::TurnStart:
-            return name + "TurnStart";
-        case Moment::MarkerAndFlash:
-            return name + "MarkerAndFlash";
-        case Moment::Ended:
-            return name + "Ended";
-        }
-        return name;
-    });
+    // In parentheses: the macro would split the names' list at its commas.
+    ([](const auto &info) {
+        static constexpr const char *kMoments[] = {"WaitingForThrow", "Rolling",        "WaitingForNumber",
+                                                   "TurnStart",       "MarkerAndFlash", "Ended"};
+        return std::string(info.param.button == 0 ? "exit_" : "newGame_") +
+               kMoments[static_cast<int>(info.param.moment)];
+    }));
 
 } // namespace
 } // namespace kw::test
