@@ -17,6 +17,11 @@ fi
 load() { cut -d' ' -f1 /proc/loadavg 2> /dev/null || echo "?"; }
 loadBefore=$(load)
 
+if ! find "$build/bench" -type f -name 'bench_*' -perm -u+x 2> /dev/null | grep -q .; then
+  echo "No benchmarks in $build: configure it with -DKW_BENCH=ON (make bench does)" >&2
+  exit 2
+fi
+
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
 export KW_BENCH_RESULTS=$results

@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the game need, when missing.
+# Installs the Debian packages the game needs, when missing; `tests` and `bench` add what the
+# test suites and the benchmarks need.
+# Usage: install-deps.sh [tests] [bench]
 set -euo pipefail
 
 packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-multimedia-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-wine fonts-dejavu-core
   libxcb1-dev xvfb x11-utils
 )
+for part in "$@"; do
+  case $part in
+    tests) packages+=(libgtest-dev libgmock-dev) ;;
+    bench) packages+=(libbenchmark-dev) ;;
+    *)
+      echo "install-deps.sh: unknown part '$part' (tests, bench)" >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/FirstPaint.h"
+#include "app/NoDisplay.h"
 #include "app/ProcessSetup.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 int main(int argc, char **argv)
 {
     kw::setUpProcess();
+    kw::sayWhenNoDisplay();
     QApplication qapp(argc, argv);
     QApplication::setApplicationName("kwimbo");
     QApplication::setQuitOnLastWindowClosed(false);

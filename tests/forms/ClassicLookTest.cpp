@@ -196,7 +196,13 @@ INSTANTIATE_TEST_SUITE_P(Faces, Baseline,
                                            BaselineCase{{"Tahoma", 15.75f, false}, 21},
                                            BaselineCase{{"Arial", 12, true}, 14},
                                            BaselineCase{{"Arial", 20.25f, false}, 24},
-                                           BaselineCase{{"Times New Roman", 15.75f, false}, 19}));
+                                           BaselineCase{{"Times New Roman", 15.75f, false}, 19}),
+                         [](const auto &info) {
+                             const forms::FontSpec &f = info.param.font;
+                             char size[16];
+                             std::snprintf(size, sizeof size, " %g", f.size);
+                             return wordsName(f.name + size) + (f.bold ? "_bold" : "");
+                         });
 
 TEST_F(ClassicLook, AnAutoSizedLabelIsAsHighAsItsDesignedLines)
 {

@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Sets, LanguageLayoutTable,
                              LayoutCase{3, 120, 600, 900, 12, Align::Left, 20, 40},
                              LayoutCase{6, 600, 600, 900, 12, Align::Left, 0, -80},
                              // A language without texts keeps the design.
-                             LayoutCase{9, 600, 600, 900, 12, Align::Left, 20, 40}));
+                             LayoutCase{9, 600, 600, 900, 12, Align::Left, 20, 40}),
+                         [](const auto &info) { return languageName(info.param.lang); });
 
 } // namespace
 } // namespace kw::test

@@ -28,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(Files, KeptLanguageSetting,
                                            std::pair{"000000000000000000000003", 3}, std::pair{" 2", 2},
                                            std::pair{"18", 18}, std::pair{"19", 4}, std::pair{"-1", 4},
                                            std::pair{"3.0", 4}, std::pair{"99999999999999999999", 4},
-                                           std::pair{"\"5\"", 5}, std::pair{"", 4}));
+                                           std::pair{"\"5\"", 5}, std::pair{"", 4}),
+                         [](const auto &info) { return textName(info.param.first); });
 
 // A damaged high-score file whose first name runs to megabytes: the window lists the name
 // whole and paints at once, where laying out every character of it took minutes.

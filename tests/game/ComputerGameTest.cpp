@@ -68,7 +68,8 @@ TEST_P(ComputerGame, IsPlayedToItsEnd)
     EXPECT_NE(file.find("\r\nKim\r\n " + b.Label6[1].caption() + " \r\n"), std::string::npos) << file;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ComputerGame, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Levels, ComputerGame, ::testing::Values(1, 2, 3),
+                         ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace kw::test

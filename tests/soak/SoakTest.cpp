@@ -114,7 +114,7 @@ TEST_P(Soak, RandomPlayKeepsEveryInvariant)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, Soak, ::testing::Range(0, kShards));
+INSTANTIATE_TEST_SUITE_P(Shards, Soak, ::testing::Range(0, kShards), ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace kw::soak

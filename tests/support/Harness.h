@@ -11,6 +11,7 @@
 #include "shell/TeacherGuide.h"
 #include "shell/Titlefrm.h"
 #include "shell/languages.h"
+#include "support/CaseName.h"
 
 #include <QTemporaryDir>
 #include <filesystem>

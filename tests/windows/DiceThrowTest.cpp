@@ -111,7 +111,8 @@ TEST_P(DiceTimeline, RollsThenRevealsOneDieATime)
 
 INSTANTIATE_TEST_SUITE_P(Sound, DiceTimeline,
                          ::testing::Values(TimelineCase{true, 1200, {1500, 1750, 2000, 2250}},
-                                           TimelineCase{false, 100, {300, 550, 800, 1050}}));
+                                           TimelineCase{false, 100, {300, 550, 800, 1050}}),
+                         [](const auto &info) { return info.param.sound ? "sound" : "silent"; });
 
 TEST_F(DiceThrowTest, ANewThrowDuringTheAnimationStartsItOver)
 {

@@ -576,7 +576,8 @@ TEST_P(DiceDemoTimeline, RollsThenBringsTheDiceToRestOneByOne)
 
 INSTANTIATE_TEST_SUITE_P(Sound, DiceDemoTimeline,
                          ::testing::Values(DemoTimeline{true, 1200, {1500, 1750, 2000, 2250}},
-                                           DemoTimeline{false, 100, {300, 550, 800, 1050}}));
+                                           DemoTimeline{false, 100, {300, 550, 800, 1050}}),
+                         [](const auto &info) { return info.param.sound ? "sound" : "silent"; });
 
 TEST_F(DiceDemo, ASecondClickRestartsTheThrowAtOnce)
 {

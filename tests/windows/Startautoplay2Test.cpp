@@ -71,7 +71,11 @@ TEST_P(AgainstTheComputer, MakesATwoPlayerBoardWithTheNoteAndTheLevel)
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndSpanish, AgainstTheComputer,
                          ::testing::Values(NoteCase{0, 0, 10}, NoteCase{0, 1, 10}, NoteCase{0, 2, 10},
-                                           NoteCase{3, 0, 22}, NoteCase{3, 1, 1}, NoteCase{3, 2, 22}));
+                                           NoteCase{3, 0, 22}, NoteCase{3, 1, 1}, NoteCase{3, 2, 22}),
+                         [](const auto &info) {
+                             return languageName(info.param.lang) + "_option" +
+                                    std::to_string(info.param.level);
+                         });
 
 TEST_F(OnePlayerScreen, ALanguageWithoutTextsKeepsTheNotesDesignText)
 {
@@ -148,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, AgainstCaption,
                                            CaptionCase{2, "Gegen den Computer spielen"},
                                            CaptionCase{3, "Jugar contra el ordenador"},
                                            CaptionCase{4, "Gioca contro il computer"},
-                                           CaptionCase{5, nullptr}, CaptionCase{6, nullptr}));
+                                           CaptionCase{5, nullptr}, CaptionCase{6, nullptr}),
+                         [](const auto &info) { return languageName(info.param.lang); });
 
 TEST_F(OnePlayerScreen, GermanLayoutWidensTheOptionsAndRaisesTheButtons)
 {

@@ -80,7 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
         TimeCase{"12345678", true, true, 1234}, TimeCase{"1e99", true, true, 5},
         TimeCase{"abc9", true, true, 5}, TimeCase{" 7x", true, true, 7}, TimeCase{"&HFF", true, true, 5},
         TimeCase{"\u00e9\u00e9", true, true, 5}, TimeCase{"99.9", true, true, 100},
-        TimeCase{"xyz", true, false, 0}));
+        TimeCase{"xyz", true, false, 0}),
+    [](const auto &info) {
+        const TimeCase &c = info.param;
+        return (c.pasted ? "pasted_" : "typed_") + textName(c.text) + (c.timersOn ? "" : "_clocksOff");
+    });
 
 TEST_F(SetUpScreen, TheTimeBoxTakesDigitsSignPointAndAtMostFourCharacters)
 {
@@ -158,7 +162,8 @@ TEST_P(PlayerCount, CreatesTheBoardAfreshForTheNewSettings)
     EXPECT_EQ(h->soundNames(), std::vector<std::string>{"click"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Players, PlayerCount, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Players, PlayerCount, ::testing::Values(1, 2, 3, 4),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(SetUpScreen, PlaySoundOffMakesTheStartSilent)
 {
@@ -226,7 +231,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, HideDesktop,
                                            HideCase{0, 1, 1280, true, {"click1"}},
                                            HideCase{0, 0, 1280, true, {}}, HideCase{1, 1, 800, false, {}},
                                            HideCase{0, 1, 800, false, {"click1"}},
-                                           HideCase{1, 1, 801, true, {}}));
+                                           HideCase{1, 1, 801, true, {}}),
+                         [](const auto &info) {
+                             const HideCase &c = info.param;
+                             return std::string(c.hideDesktop ? "hide" : "keep") +
+                                    (c.soundOn ? "_sound_" : "_silent_") +
+                                    std::to_string(static_cast<int>(c.screenPixels)) + "px";
+                         });
 
 TEST_F(SetUpScreen, TickingHideDesktopBringsBackTheBackdropBehindTheScreen)
 {

@@ -40,7 +40,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, LanguageFile,
                                            LanguageFileCase{"3\r\n", 0, 3}, LanguageFileCase{" 2\r\n", 0, 2},
                                            LanguageFileCase{"7\r\n", 0, 7}, LanguageFileCase{"abc\r\n", 4, 4},
                                            LanguageFileCase{"99\r\n", 4, 4}, LanguageFileCase{"-1\r\n", 4, 4},
-                                           LanguageFileCase{"", 5, 5}));
+                                           LanguageFileCase{"", 5, 5}),
+                         [](const auto &info) {
+                             const LanguageFileCase &c = info.param;
+                             return (c.content ? textName(c.content) : "noFile") + "_from" +
+                                    std::to_string(c.before);
+                         });
 
 TEST_F(TitleOnFixture, StartUpLoadsEverythingAndSetsTheCaptions)
 {
@@ -104,7 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenFileCase{"text/rules.csv", "a,b,c\r\n", true, false, false, false},
                       BrokenFileCase{"Images/kwimbomd.bmp", nullptr, true, true, false, false},
                       BrokenFileCase{"Images/kwimbomd.bmp", "not a picture", true, true, false, false},
-                      BrokenFileCase{"connarray.dat", "3,2,0,0,0,0\r\n", true, true, true, true}));
+                      BrokenFileCase{"connarray.dat", "3,2,0,0,0,0\r\n", true, true, true, true}),
+    [](const auto &info) {
+        return wordsName(info.param.file) + (info.param.content ? "_damaged" : "_removed");
+    });
 
 // A text file that is missing or ends too soon: the title screen says on stderr which file it
 // is and why, "OK" stays on the title and says it again, and Exit and the window manager's
@@ -207,7 +215,8 @@ TEST_P(Layout, EnglishUncoversTheTeachersGuide)
 INSTANTIATE_TEST_SUITE_P(Cases, Layout,
                          ::testing::Values(LayoutCase{0, 780, 3000, 780, 3975},
                                            LayoutCase{2, 720, 3600, 420, 4755},
-                                           LayoutCase{7, 720, 3600, 420, 4755}));
+                                           LayoutCase{7, 720, 3600, 420, 4755}),
+                         [](const auto &info) { return languageName(info.param.lang); });
 
 TEST_F(TitleOnFixture, OkAndThePictureStartANewGame)
 {

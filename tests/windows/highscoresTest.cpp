@@ -265,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameEntry, ::testing::Values(
     EntryCase{"the person's score against the computer", nullptr, 2, {"150", "900", "", ""}, 6,
               {"150", "0", "0", "0", "0"}, 2700},
     EntryCase{"equal to the fifth row", kFullOpenPlay, 0, {"500", "", "", ""}, 0, {}, 0},
-    EntryCase{"a new second best", kFullOpenPlay, 0, {"850", "", "", ""}, 2, {"900", "850", "800", "700", "600"}, 900}));
+    EntryCase{"a new second best", kFullOpenPlay, 0, {"850", "", "", ""}, 2, {"900", "850", "800", "700", "600"}, 900}),
+[](const auto &info) { return wordsName(info.param.name); });
 // clang-format on
 
 // Two copies of the game on one user folder, each with an entry waiting for its name when the

@@ -232,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, BoardEndStatusLine,
                                            StatusCase{4, {0, 27.75f}, {0, 27.75f}, {0, 27.75f}},
                                            StatusCase{5, {120, 19}, {120, 19}, {120, 22}},
                                            // Welsh: the points caption of the last move stood at 120, 19.
-                                           StatusCase{6, {120, 24}, {120, 24}, {120, 19}}));
+                                           StatusCase{6, {120, 24}, {120, 24}, {120, 19}}),
+                         [](const auto &info) { return languageName(info.param.lang); });
 
 TEST_F(BoardEnd, AGermanTieIsWrittenLowerAndSmaller)
 {
@@ -297,7 +298,8 @@ TEST_P(BoardBonusFlash, FlashesTheTitleTenTimes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bonuses, BoardBonusFlash,
-                         ::testing::Values(FlashCase{18, {12, 17}, false}, FlashCase{17, {12, 18}, true}));
+                         ::testing::Values(FlashCase{18, {12, 17}, false}, FlashCase{17, {12, 18}, true}),
+                         [](const auto &info) { return moveName(info.param.n, info.param.covered); });
 
 TEST_F(BoardEnd, AFlashLeftRunningShortensTheNextGamesFirstFlash)
 {

@@ -76,7 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
         LegalCase{100, {98, 99}, true, 600, "cash", 2, "counters\\rebl1.bmp", "counters\\rewh1.bmp"},
         // Without sound the flashes still run.
         LegalCase{18, {12, 17}, false, 120, "", 2, "counters\\cybl1.bmp", "counters\\cywh1.bmp"},
-        LegalCase{17, {12, 18}, false, 220, "", 4, "counters\\cybl2.bmp", "counters\\cywh2.bmp"}));
+        LegalCase{17, {12, 18}, false, 220, "", 4, "counters\\cybl2.bmp", "counters\\cywh2.bmp"}),
+    [](const auto &info) {
+        return moveName(info.param.n, info.param.covered) + (info.param.sound ? "" : "_silent");
+    });
 
 TEST_F(BoardMove, EachMoveScoresForItsMover)
 {
@@ -162,7 +165,13 @@ TEST_P(BoardMoveIgnored, AClickOutsideItsMomentDoesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Moments, BoardMoveIgnored,
                          ::testing::Values(When::BeforeTheThrow, When::WhileRolling, When::DuringTheTurnStart,
-                                           When::AfterTheEnd));
+                                           When::AfterTheEnd),
+                         // In parentheses: the macro would split the names' list at its commas.
+                         ([](const auto &info) {
+                             static constexpr const char *kWhen[] = {"BeforeTheThrow", "WhileRolling",
+                                                                     "DuringTheTurnStart", "AfterTheEnd"};
+                             return std::string(kWhen[static_cast<int>(info.param)]);
+                         }));
 
 TEST_F(BoardMove, ACounterTakesNoClick)
 {

@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{6, 4740, 1200, 1815, 11.25f, 1560, 2160, 11, 12, 1020, 2175, 3240, 1080, "R6.37 T6.26"},
         // A language without texts: design layout, empty captions, the design turn caption.
         LanguageCase{9, 4680, 1320, 1815, 11.25f, 1680, 2280, 12, 15.75f, 1080, 2295, 2760, 1560,
-                     "Blue to Play"}));
+                     "Blue to Play"}),
+    [](const auto &info) { return languageName(info.param.lang); });
 
 struct ClockCase
 {
@@ -134,8 +135,12 @@ TEST_P(BoardClocks, ShownOnlyForThePlayersInTheGame)
 
 INSTANTIATE_TEST_SUITE_P(Cases, BoardClocks,
                          ::testing::Values(ClockCase{2, 0, 0}, ClockCase{4, 0, 0}, ClockCase{1, 600, 1},
-                                           ClockCase{2, 600, 2}, ClockCase{3, 120, 3},
-                                           ClockCase{4, 1800, 4}));
+                                           ClockCase{2, 600, 2}, ClockCase{3, 120, 3}, ClockCase{4, 1800, 4}),
+                         [](const auto &info) {
+                             const ClockCase &c = info.param;
+                             return std::to_string(c.players) + "players_" +
+                                    (c.timeAllowed ? std::to_string(c.timeAllowed) + "s" : "untimed");
+                         });
 
 TEST_F(Board, NewGameLoadResetsTheFieldsAndLeavesTheTimersOff)
 {
@@ -210,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(Hexagons, BoardPlaces,
                                            PlaceCase{3, 1055.796, 7473, 1010.796, 7383},
                                            PlaceCase{46, 3911.082, 1114.5, 3866.082, 1024.5},
                                            PlaceCase{55, 7582.163, 7473, 7537.163, 7383},
-                                           PlaceCase{100, 11253.245, 1114.5, 11223.245, 1024.5}));
+                                           PlaceCase{100, 11253.245, 1114.5, 11223.245, 1024.5}),
+                         [](const auto &info) { return "hexagon" + std::to_string(info.param.n); });
 
 TEST_F(Board, GeometryFieldsAndLabel100AutoSized)
 {
@@ -365,7 +371,8 @@ TEST_P(BoardTriangle, ReadsTheLabelsOfTheWindow)
 INSTANTIATE_TEST_SUITE_P(Cases, BoardTriangle,
                          ::testing::Values(TriangleCase{17, {12, 18}, 200}, TriangleCase{33, {25, 32}, 100},
                                            TriangleCase{33, {25, 40}, 0}, TriangleCase{100, {98, 99}, 100},
-                                           TriangleCase{50, {}, 0}));
+                                           TriangleCase{50, {}, 0}),
+                         [](const auto &info) { return moveName(info.param.n, info.param.covered); });
 
 // A board picture or ball that is missing or unreadable: the rest of the load still runs.
 class BoardMissingPicture : public Board

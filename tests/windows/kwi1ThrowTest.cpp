@@ -76,7 +76,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoardThrowTimeline,
                              // Red against the computer (the last turn's number even): its move timer starts.
                              ThrowCase{true, 0, 3, 60, 1200, {1500, 1750, 2000, 2250}, true, true},
                              // Blue against the computer: no computer move.
-                             ThrowCase{true, 1, 3, 0, 1200, {1500, 1750, 2000, 2250}, false, false}));
+                             ThrowCase{true, 1, 3, 0, 1200, {1500, 1750, 2000, 2250}, false, false}),
+                         [](const auto &info) {
+                             const ThrowCase &c = info.param;
+                             std::string name = c.sound ? "sound" : "silent";
+                             if (c.timeAllowed) name += "_clocks";
+                             if (c.level)
+                                 name += "_level" + std::to_string(c.level) + "_turn" +
+                                         std::to_string(c.turnCounter);
+                             return name;
+                         });
 
 TEST_F(BoardThrow, ADieThatIsNotDrawnShowsOneAtFirstAndKeepsItsValueLater)
 {
@@ -304,7 +313,14 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveCase{0, Moment::MarkerAndFlash}, LeaveCase{0, Moment::Ended},
                       LeaveCase{1, Moment::WaitingForThrow}, LeaveCase{1, Moment::Rolling},
                       LeaveCase{1, Moment::WaitingForNumber}, LeaveCase{1, Moment::TurnStart},
-                      LeaveCase{1, Moment::MarkerAndFlash}, LeaveCase{1, Moment::Ended}));
+                      LeaveCase{1, Moment::MarkerAndFlash}, LeaveCase{1, Moment::Ended}),
+    // In parentheses: the macro would split the names' list at its commas.
+    ([](const auto &info) {
+        static constexpr const char *kMoments[] = {"WaitingForThrow", "Rolling",        "WaitingForNumber",
+                                                   "TurnStart",       "MarkerAndFlash", "Ended"};
+        return std::string(info.param.button == 0 ? "exit_" : "newGame_") +
+               kMoments[static_cast<int>(info.param.moment)];
+    }));
 
 } // namespace
 } // namespace kw::test

@@ -137,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, BoardTurnCaption,
                                            CaptionCase{5, "R5.40 T5.26", 27.75f, 0, 27.75f, 0},
                                            CaptionCase{6, "R6.40 T6.26", 19, 120, 28, 0},
                                            // A language without texts: the words first, both empty.
-                                           CaptionCase{9, " ", 27.75f, 0, 27.75f, 0}));
+                                           CaptionCase{9, " ", 27.75f, 0, 27.75f, 0}),
+                         [](const auto &info) { return languageName(info.param.lang); });
 
 } // namespace
 } // namespace kw::test
