@@ -1,12 +1,12 @@
 #include "forms/StepGuard.h"
 
-#include <cstdio>
+#include "services/Log.h"
 
 namespace kw::forms {
 
 void logPassedOver(const std::string &where, const std::exception &e)
 {
-    std::fprintf(stderr, "kwimbo: %s: %s\n", where.c_str(), e.what());
+    logProblem(where, e.what());
 }
 
 } // namespace kw::forms

@@ -6,7 +6,7 @@
 
 namespace kw::forms {
 
-// Logs an error that the program passes over, as "kwimbo: <where>: <what>" on stderr.
+// Logs an error that the program passes over, as "kwimbo: <where>: <what>" (see logProblem).
 void logPassedOver(const std::string &where, const std::exception &e);
 
 // Runs the steps of a procedure in which every failing step is passed over: a step that

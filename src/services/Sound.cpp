@@ -1,5 +1,6 @@
 #include "services/Sound.h"
 
+#include "services/Log.h"
 #include "services/TextFile.h"
 
 #include <QCoreApplication>
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -122,7 +122,7 @@ void QtSound::moduleLoaded()
         m.close = reinterpret_cast<void (*)(void *)>(m.library.resolve("kwSoundClose"));
     }
     if (!m.startAudio || !m.open || !m.play || !m.stop || !m.close) {
-        std::fprintf(stderr, "kwimbo: no sound: %s\n", m.library.errorString().toLocal8Bit().constData());
+        logProblem("no sound", m.library.errorString().toStdString());
         state_ = State::Unavailable;
         pending_.clear();
         return;
@@ -143,8 +143,7 @@ bool QtSound::play(const std::string &path)
     if (fresh) {
         const auto bytes = readRegularFile(path, kSoundFileLimit);
         const std::string problem = bytes ? wavProblem(*bytes) : "missing, unreadable or not a sound file";
-        if (!problem.empty())
-            std::fprintf(stderr, "kwimbo: sound %s is not played: %s\n", path.c_str(), problem.c_str());
+        if (!problem.empty()) logProblem("sound " + path + " is not played", problem);
         it->second = problem.empty();
     }
     if (!it->second) return false;

@@ -6,6 +6,7 @@
 #include "core/GameError.h"
 #include "core/SavedGame.h"
 #include "forms/StepGuard.h"
+#include "services/Log.h"
 #include "services/TextFile.h"
 #include "shell/Grey.h"
 #include "shell/Startplay2.h"
@@ -15,7 +16,6 @@
 
 #include <QEvent>
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <optional>
 
@@ -242,8 +242,7 @@ void Titlefrm::Label6_Click()
         }
     }
     if (!saved) {
-        std::fprintf(stderr, "kwimbo: Titlefrm.Label6_Click: the saved game is not restored: %s\n",
-                     why.c_str());
+        logProblem("Titlefrm.Label6_Click", "the saved game is not restored: " + why);
         return;
     }
     m.board = saved->board;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The offscreen platform cannot raise windows; that is no news in a test.
+QtMessageHandler qtHandler = nullptr;
+
+// The offscreen platform cannot raise windows; that is no news in a test. The rest goes on to
+// Qt's own handler, which writes the category as the program does ("kwimbo: ...").
 void quietHandler(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
 {
     if (msg.contains("does not support raise") || msg.contains("XDG_RUNTIME_DIR")) return;
-    qt_message_output(type, ctx, msg);
+    qtHandler(type, ctx, msg);
 }
 } // namespace
 
@@ -24,7 +27,7 @@ extern "C" const char *__lsan_default_suppressions()
 int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietHandler);
+    qtHandler = qInstallMessageHandler(quietHandler);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

@@ -51,11 +51,14 @@ bool playTurns(kw::App &app, kw::FakeServices &s, int turns)
     return true;
 }
 
-// The offscreen platform cannot raise windows and has no runtime folder; that is no news.
+QtMessageHandler qtHandler = nullptr;
+
+// The offscreen platform cannot raise windows and has no runtime folder; that is no news. The
+// rest goes on to Qt's own handler, which writes the category ("kwimbo: ...").
 void quietHandler(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
 {
     if (msg.contains("does not support raise") || msg.contains("XDG_RUNTIME_DIR")) return;
-    qt_message_output(type, ctx, msg);
+    qtHandler(type, ctx, msg);
 }
 
 } // namespace
@@ -67,7 +70,7 @@ int main(int argc, char **argv)
         return 2;
     }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietHandler);
+    qtHandler = qInstallMessageHandler(quietHandler);
     QApplication qapp(argc, argv);
     kw::FakeServices services(argv[1]);
     kw::App app(services.services);
