@@ -12,7 +12,7 @@ GameForm::GameForm(App &a, std::string name, forms::FormDesign window, DesignTab
 
 void GameForm::playSound(const char *wavName)
 {
-    if (m.soundOn == 1) m.playWav(std::string("wav\\") + wavName + ".wav", 0);
+    if (m.soundOn == 1) m.playWav(std::string("wav\\") + wavName + ".wav");
 }
 
 void GameForm::centreOnScreen()

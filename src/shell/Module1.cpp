@@ -9,7 +9,7 @@ namespace kw {
 
 Module1::Module1(Services &services) : services_(services) {}
 
-bool Module1::playWav(const std::string &file, int /*spare*/)
+bool Module1::playWav(const std::string &file)
 {
     return services_.sound.play(services_.paths.resolve(file));
 }

@@ -46,7 +46,7 @@ class Module1
     std::string tieText, doubleBonusText, gameEndText, soloTimeoutText, pointsText;
 
     // Starts a sound and returns at once; callers check soundOn first.
-    bool playWav(const std::string &file, int spare);
+    bool playWav(const std::string &file);
     // Gives a window the size of the board, 12000 x 9000 twips, and centres it; every
     // failing step is skipped.
     void centreForm(forms::Form &form);
