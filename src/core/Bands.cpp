@@ -1,6 +1,7 @@
 #include "core/Bands.h"
 
 #include "core/GameError.h"
+#include "core/Players.h"
 
 namespace kw {
 
@@ -22,16 +23,11 @@ const std::array<std::string, Bands::kBands.size()> &Bands::pointsCaptions()
     return captions;
 }
 
-const Bands::Player &Bands::player(int number)
-{
-    return Players::of(number);
-}
-
 std::string Bands::counterPicture(int n, int playerNumber, bool special)
 {
     std::string name = "counters\\";
     name += bandOf(n).code;
-    name += player(playerNumber).code;
+    name += Players::of(playerNumber).code;
     name += special ? "2.bmp" : "1.bmp";
     return name;
 }

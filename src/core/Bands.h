@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/Players.h"
-
 #include <array>
 #include <cstdint>
 #include <string>
@@ -48,14 +46,8 @@ class Bands
     // The finisher of a chain from 1 to 100 gains these points on top of the move's.
     static constexpr int16_t kChainBonus = 500;
 
-    // The players table lives in Players; these names stay for the band's picture names.
-    using Player = kw::Player;
-    static constexpr const std::array<Player, 4> &kPlayers = Players::kTable;
-
     // The band of number n (1..100); GameError otherwise.
     static const Band &bandOf(int n);
-    // Player 1..4; GameError otherwise.
-    static const Player &player(int number);
 
     // "counters\" & band code & player code & "2" (special) or "1" & ".bmp", e.g. "counters\cobl2.bmp".
     static std::string counterPicture(int n, int playerNumber, bool special);

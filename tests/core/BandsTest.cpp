@@ -50,19 +50,6 @@ TEST(Bands, ZoneColoursAreDistinctAndBlueStandsOutFromTheBackground)
     EXPECT_GT(distance(Bands::bandOf(50).zone, background), 150);
 }
 
-TEST(Bands, Players)
-{
-    EXPECT_EQ(Bands::player(1).code, "bl");
-    EXPECT_EQ(Bands::player(1).turnColour, 0x00FF8080u);
-    EXPECT_EQ(Bands::player(1).boxColour, 0x00FF0000u);
-    EXPECT_EQ(Bands::player(2).code, "re");
-    EXPECT_EQ(Bands::player(3).code, "gr");
-    EXPECT_EQ(Bands::player(4).code, "ye");
-    EXPECT_EQ(Bands::player(4).boxColour, 0x0000FFFFu);
-    EXPECT_THROW(Bands::player(0), GameError);
-    EXPECT_THROW(Bands::player(5), GameError);
-}
-
 TEST(Bands, PictureNames)
 {
     EXPECT_EQ(Bands::counterPicture(7, 1, true), "counters\\cobl2.bmp");

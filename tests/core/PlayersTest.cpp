@@ -12,6 +12,10 @@ TEST(Players, TheTableInOrderOfPlay)
     EXPECT_EQ(Players::of(1).boxColour, 0x00FF0000u);
     EXPECT_EQ(Players::of(2).turnColour, 0x000000FFu);
     EXPECT_EQ(Players::of(3).textColour, 0x00000000u);
+    EXPECT_EQ(Players::of(4).boxColour, 0x0000FFFFu);
+    EXPECT_EQ(Players::of(1).code, "bl");
+    EXPECT_EQ(Players::of(2).code, "re");
+    EXPECT_EQ(Players::of(3).code, "gr");
     EXPECT_EQ(Players::of(4).code, "ye");
     EXPECT_EQ(Players::of(1).nameRow, 37);
     EXPECT_EQ(Players::of(4).nameRow, 36);

@@ -3,6 +3,7 @@
 
 #include "core/Bands.h"
 #include "core/BoardGeometry.h"
+#include "core/Players.h"
 
 #include <QColor>
 #include <QFile>
@@ -65,7 +66,7 @@ std::vector<PictureCase> pictureCases()
     for (const Bands::Band &band : Bands::kBands) {
         cases.push_back({"Balls\\" + std::string(band.code) + "ball.bmp", 56, 56});
         for (bool special : {false, true}) {
-            for (const Bands::Player &player : Bands::kPlayers)
+            for (const Player &player : Players::kTable)
                 cases.push_back({Bands::counterPicture(band.lo, player.number, special), 38, 38});
             cases.push_back({Bands::markerPicture(band.lo, special), 38, 38});
         }

@@ -2,6 +2,7 @@
 
 #include "core/Bands.h"
 #include "core/Colours.h"
+#include "core/Players.h"
 
 #include <QColor>
 #include <cstdint>
@@ -29,7 +30,7 @@ inline QColor zone(int n)
 
 inline QColor player(int number)
 {
-    return fromBgr(Bands::player(number).boxColour);
+    return fromBgr(Players::of(number).boxColour);
 }
 
 inline const QColor boardBlue = fromBgr(colours::kBackdropBlue); // board window and backdrop

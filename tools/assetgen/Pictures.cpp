@@ -5,6 +5,7 @@
 #include "core/Bands.h"
 #include "core/BoardGeometry.h"
 #include "core/GameError.h"
+#include "core/Players.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -75,7 +76,7 @@ void Pictures::writeAll() const
     for (const Bands::Band &band : Bands::kBands) {
         save(ball(palette::fromRgb(band.zone)), treePath("Balls\\" + std::string(band.code) + "ball.bmp"));
         for (bool special : {false, true}) {
-            for (const Bands::Player &pl : Bands::kPlayers)
+            for (const Player &pl : Players::kTable)
                 save(counter(band.lo, pl.number, special),
                      treePath(Bands::counterPicture(band.lo, pl.number, special)));
             save(counter(band.lo, 0, special), treePath(Bands::markerPicture(band.lo, special)));

@@ -5,6 +5,7 @@
 #include "core/Bands.h"
 #include "core/BoardGeometry.h"
 #include "core/GameError.h"
+#include "core/Players.h"
 
 #include <QFont>
 
@@ -250,7 +251,7 @@ QImage RulesPictures::start(const StartSet &set) const
         const QPointF at(34, 70 + 29 * k);
         renderer.paintCounter(p, at, palette::player(k + 1), 11);
         p.setFont(names);
-        p.setPen(palette::fromBgr(Bands::player(k + 1).turnColour));
+        p.setPen(palette::fromBgr(Players::of(k + 1).turnColour));
         p.drawText(QRectF(54, at.y() - 13, 130, 26), Qt::AlignLeft | Qt::AlignVCenter,
                    QString::fromUtf8(set.colourNames[std::size_t(k)]));
     }
