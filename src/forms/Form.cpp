@@ -104,15 +104,6 @@ float Form::chromeHeight() const
     return 0;
 }
 
-float Form::scaleWidth() const
-{
-    return width_ - chromeWidth();
-}
-float Form::scaleHeight() const
-{
-    return height_ - chromeHeight();
-}
-
 void Form::load()
 {
     if (loaded_) return;

@@ -72,8 +72,6 @@ class Form
     void setTop(float v);
     void setWidth(float v);
     void setHeight(float v);
-    float scaleWidth() const;
-    float scaleHeight() const;
 
     uint32_t backColor() const { return back_; }
     void setBackColor(uint32_t c);

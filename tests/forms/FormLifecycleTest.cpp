@@ -211,7 +211,6 @@ TEST_F(FormLifecycle, OuterSizeAndClientSizeFollowTheWindowStyle)
     noTitle.setHeight(9000);
     EXPECT_EQ(noTitle.window()->size(), QSize(800, 600));
     EXPECT_EQ(noTitle.clientWidget()->size(), QSize(798, 598));
-    EXPECT_FLOAT_EQ(noTitle.scaleWidth(), 11970);
 }
 
 TEST_F(FormLifecycle, ASizableWindowsClientAreaAndSizeFollowTheUsersResize)
@@ -222,8 +221,9 @@ TEST_F(FormLifecycle, ASizableWindowsClientAreaAndSizeFollowTheUsersResize)
     win->resize(500, 400); // as the window manager does it
     QCoreApplication::processEvents();
     EXPECT_EQ(f.clientWidget()->geometry(), QRect(0, 0, 500, 400));
-    EXPECT_FLOAT_EQ(f.scaleWidth(), 7500);
-    EXPECT_FLOAT_EQ(f.scaleHeight(), 6000);
+    // The outer size in twips follows, frame included (8 x 27 pixels).
+    EXPECT_FLOAT_EQ(f.width(), 7620);
+    EXPECT_FLOAT_EQ(f.height(), 6405);
     // The window's colour fills the new part.
     EXPECT_EQ(win->grab().toImage().pixelColor(490, 390), QColor(0, 255, 0));
 

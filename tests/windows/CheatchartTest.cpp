@@ -153,8 +153,9 @@ TEST_F(CheatchartTest, ALargerWindowShowsMoreOfTheGridAndTheWindowColourBeyondIt
     win->resize(1400, 700);
     QCoreApplication::processEvents();
     EXPECT_EQ(c.clientWidget()->size(), QSize(1400, 700));
-    EXPECT_FLOAT_EQ(c.scaleWidth(), 21000);
-    EXPECT_FLOAT_EQ(c.scaleHeight(), 10500);
+    // The outer size follows, with the sizable frame's 8 x 27 pixels.
+    EXPECT_FLOAT_EQ(c.width(), 21120);
+    EXPECT_FLOAT_EQ(c.height(), 10905);
 
     struct Spot
     {
