@@ -29,19 +29,12 @@ const Bands::Player &Bands::player(int number)
 
 std::string Bands::counterPicture(int n, int playerNumber, bool special)
 {
-    std::string name = "counters\\";
-    name += bandOf(n).code;
-    name += player(playerNumber).code;
-    name += special ? "2.bmp" : "1.bmp";
-    return name;
+    return media::counterPicture(bandOf(n).code, player(playerNumber).code, special);
 }
 
 std::string Bands::markerPicture(int n, bool special)
 {
-    std::string name = "counters\\";
-    name += bandOf(n).code;
-    name += special ? "wh2.bmp" : "wh1.bmp";
-    return name;
+    return media::markerPicture(bandOf(n).code, special);
 }
 
 } // namespace kw
