@@ -1,6 +1,8 @@
 #include "app/GameForm.h"
 
 #include "app/App.h"
+#include "core/MediaFiles.h"
+#include "forms/StepGuard.h"
 
 namespace kw {
 
@@ -12,7 +14,17 @@ GameForm::GameForm(App &a, std::string name, forms::FormDesign window, DesignTab
 
 void GameForm::playSound(const char *wavName)
 {
-    if (m.soundOn == 1) m.playWav(std::string("wav\\") + wavName + ".wav");
+    if (m.soundOn == 1) m.playWav(media::soundFile(wavName));
+}
+
+void GameForm::showPictureOrNone(forms::Image &image, const std::string &gameName, const char *event)
+{
+    try {
+        image.setPicture(gameName);
+    } catch (const std::exception &e) {
+        image.clearPicture();
+        forms::logPassedOver(name() + "." + event, e);
+    }
 }
 
 void GameForm::centreOnScreen()

@@ -28,6 +28,9 @@ class GameForm : public forms::Form
   protected:
     // Plays "wav\<name>.wav" when sound is on.
     void playSound(const char *wavName);
+    // Shows a picture of the data tree in `image`. One that cannot be read leaves the image
+    // empty and is logged under this window's `event`; the caller goes on.
+    void showPictureOrNone(forms::Image &image, const std::string &gameName, const char *event);
     // Centres the window on the screen at its own outer size.
     void centreOnScreen();
 

@@ -4,6 +4,7 @@
 #include "board/kwi1.h"
 #include "core/Colours.h"
 #include "core/HighScoreTable.h"
+#include "core/MediaFiles.h"
 #include "forms/StepGuard.h"
 #include "services/TextFile.h"
 #include "shell/TextRows.h"
@@ -74,7 +75,7 @@ highscores::highscores(App &a)
                 .clientWidth = 5580,
                 .clientHeight = 6570,
                 .back = kDarkBlue,
-                .icon = "Images\\icon_small.png",
+                .icon = media::kSmallIcon,
                 .topmost = true},
                design)
 {
@@ -174,7 +175,7 @@ void highscores::Label3_Click(int index)
     step([&] { app.kwi1.Label3[0].setEnabled(true); });
     step([&] { app.kwi1.Label3[1].setEnabled(true); });
     unload();
-    playSound("click");
+    playSound(media::sound::kClick);
 }
 
 } // namespace kw

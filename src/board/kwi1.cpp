@@ -6,9 +6,9 @@
 #include "core/BoardGeometry.h"
 #include "core/Colours.h"
 #include "core/LanguageSets.h"
+#include "core/MediaFiles.h"
 #include "core/Players.h"
 #include "core/Triangle.h"
-#include "forms/StepGuard.h"
 #include "shell/TextRows.h"
 
 #include <algorithm>
@@ -213,11 +213,6 @@ const LanguageLayout::Fix kLayout[] = {
 };
 // clang-format on
 
-// The value key's balls, highest band first, beside the points of Label7(0..6).
-constexpr std::array<const char *, Bands::kBands.size()> kBallPictures{
-    "Balls\\reball.bmp", "Balls\\maball.bmp", "Balls\\grball.bmp", "Balls\\blball.bmp",
-    "Balls\\yeball.bmp", "Balls\\cyball.bmp", "Balls\\coball.bmp"};
-
 } // namespace
 
 kwi1::kwi1(App &a)
@@ -227,7 +222,7 @@ kwi1::kwi1(App &a)
                 .clientHeight = 8970,
                 .back = kDarkBlue,
                 .caption = "",
-                .icon = "Images\\icon_board.png"},
+                .icon = media::kBoardIcon},
                design),
       diceThrow(Label4, Timer5, Timer8, dice, diceShown, a.services.random)
 {
@@ -252,7 +247,7 @@ void kwi1::Form_Load()
     m.centreForm(*this);
     setBackColor(kBackdropBlue);
     try {
-        setPicture("Images\\kwimbo3.bmp");
+        setPicture(media::kBoard);
     } catch (const std::exception &) {
         // Without the board picture the numbers still stand on the plain background.
     }
@@ -299,8 +294,11 @@ void kwi1::Form_Load()
     // The marker blinks over the newest counter, so it stands above all of them.
     Image3->zOrder(0);
 
-    for (size_t i = 0; i < kBallPictures.size(); ++i)
-        setPictureOrNone(Image2[static_cast<int>(i)], kBallPictures[i]);
+    // The value key's balls, highest band first, beside the points of Label7(0..6); a missing
+    // ball leaves its place empty.
+    for (size_t i = 0; i < Bands::kBands.size(); ++i)
+        showPictureOrNone(Image2[static_cast<int>(i)],
+                          media::ballPicture(Bands::kBands[Bands::kBands.size() - 1 - i].code), "Form_Load");
 
     colourprimes();
     positionnumbers();
@@ -372,8 +370,7 @@ void kwi1::previousposition()
         const bool special = isSpecial(n);
         forms::Image &counter = Image1[n];
         // A missing counter picture leaves the hexagon bare, as in play; the restore goes on.
-        forms::StepGuard("kwi1.previousposition")(
-            [&] { counter.setPicture(Bands::counterPicture(n, owner, special)); });
+        showPictureOrNone(counter, Bands::counterPicture(n, owner, special), "previousposition");
         counter.setVisible(true);
     }
     for (int i = 1; i <= 4; ++i)
@@ -408,15 +405,6 @@ int16_t kwi1::checkkwimbo(int16_t n)
     labels.hexStepX = hexStepX;
     labels.hexStepY = hexStepY;
     return Triangle::checkkwimbo(n, labels);
-}
-
-void kwi1::setPictureOrNone(forms::Image &image, const char *gameName)
-{
-    try {
-        image.setPicture(gameName);
-    } catch (const std::exception &) {
-        // A missing ball leaves its place in the value key empty; the load goes on.
-    }
 }
 
 } // namespace kw

@@ -108,7 +108,6 @@ class kwi1 : public GameForm
 
   private:
     void applyLanguageLayout();
-    void setPictureOrNone(forms::Image &image, const char *gameName);
     // Timers, defined by concern: the throw (kwi1Throw.cpp), the move (kwi1Move.cpp), the turn
     // start and the clock (kwi1Turn.cpp), the end of game and the flashes (kwi1End.cpp), the
     // computer (kwi1Computer.cpp).

@@ -5,6 +5,7 @@
 #include "core/Bands.h"
 #include "core/Colours.h"
 #include "core/GameResult.h"
+#include "core/MediaFiles.h"
 #include "core/Numeric.h"
 #include "core/Players.h"
 #include "shell/TextRows.h"
@@ -84,7 +85,7 @@ void kwi1::checkendofgame()
         gameOver = static_cast<int16_t>(Players::lastMoverIndex(turnCounter, m.numPlayers) + 1);
         Timer1->setTimerEnabled(false);
         if (m.soundOn == 1) {
-            playSound("crowd");
+            playSound(media::sound::kCrowd);
             m.soundOn = 0;
         }
         adjustStatusLine(EndMoment::GameEnd);
@@ -106,7 +107,7 @@ void kwi1::checkendofgame()
         Timer11->setTimerEnabled(true);
         Timer3->setTimerEnabled(true);
         if (m.soundOn == 1) {
-            playSound("crowd");
+            playSound(media::sound::kCrowd);
             m.soundOn = 0;
         }
         return;
@@ -119,7 +120,7 @@ void kwi1::checkendofgame()
         Label2->setCaption(m.soloTimeoutText);
         Timer3->setTimerEnabled(true);
         if (m.soundOn == 1) {
-            playSound("crowd");
+            playSound(media::sound::kCrowd);
             m.soundOn = 0;
         }
         checkhighscore();

@@ -3,25 +3,13 @@
 #include "app/LanguageLayout.h"
 #include "board/kwi1.h"
 #include "core/Bands.h"
+#include "core/MediaFiles.h"
 #include "core/Players.h"
 #include "core/Triangle.h"
-
-#include <cstdio>
 
 namespace kw {
 
 namespace {
-
-// Loads a counter or marker picture; a missing one leaves the image empty and the move goes on.
-void loadOrLog(forms::Image &image, const std::string &picture)
-{
-    try {
-        image.setPicture(picture);
-    } catch (const GameError &e) {
-        image.clearPicture();
-        std::fprintf(stderr, "kwimbo: kwi1.Label1_Click: %s\n", e.what());
-    }
-}
 
 using Prop = LanguageLayout::Prop;
 using LanguageLayout::keep;
@@ -65,7 +53,7 @@ void kwi1::Label1_Click(int16_t n)
         Label13->setVisible(false);
         Label10->setVisible(true);
         Timer1->setTimerEnabled(true);
-        playSound("boink");
+        playSound(media::sound::kBoink);
         return;
     }
 
@@ -74,10 +62,10 @@ void kwi1::Label1_Click(int16_t n)
     if (bonus == 0) {
         playSound(std::string(band.sound).c_str());
     } else if (bonus == Triangle::kBonus) {
-        playSound("cash");
+        playSound(media::sound::kCash);
         Timer2->setTimerEnabled(true);
     } else {
-        playSound("cheer2");
+        playSound(media::sound::kCheer2);
         Timer4->setTimerEnabled(true);
     }
     const int points = band.points + bonus;
@@ -99,9 +87,10 @@ void kwi1::Label1_Click(int16_t n)
     const bool special = isSpecial(n);
     Label1[n].setVisible(false);
     forms::Image &counter = Image1[n];
-    loadOrLog(counter, Bands::counterPicture(n, p + 1, special));
+    // A missing counter or marker picture leaves its image empty; the move goes on.
+    showPictureOrNone(counter, Bands::counterPicture(n, p + 1, special), "Label1_Click");
     counter.setVisible(true);
-    loadOrLog(*Image3, Bands::markerPicture(n, special));
+    showPictureOrNone(*Image3, Bands::markerPicture(n, special), "Label1_Click");
     Image3->setLeft(counter.left());
     Image3->setTop(counter.top());
 

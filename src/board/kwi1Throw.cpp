@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "board/kwi1.h"
 #include "core/Colours.h"
+#include "core/MediaFiles.h"
 #include "core/Players.h"
 #include "rules/Cheatchart.h"
 #include "shell/Startplay2.h"
@@ -40,7 +41,7 @@ void kwi1::Label3_Click(int16_t index)
         app.Titlefrm.show();
         app.Cheatchart.unload();
         unload();
-        playSound("click");
+        playSound(media::sound::kClick);
         break;
     case 1: // New Game
         coveredList.fill(0);
@@ -49,7 +50,7 @@ void kwi1::Label3_Click(int16_t index)
         app.Startplay2.show();
         app.Cheatchart.unload();
         unload();
-        playSound("click");
+        playSound(media::sound::kClick);
         break;
     case 2: { // Throw Dice
         Label3[2].setEnabled(false);
@@ -69,7 +70,7 @@ void kwi1::Label3_Click(int16_t index)
             if (unplayable < 100 || covered == 100) break;
         }
         diceThrow.start(m.soundOn == 1);
-        playSound("cupdice");
+        playSound(media::sound::kCupDice);
         break;
     }
     default:

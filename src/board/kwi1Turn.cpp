@@ -3,6 +3,7 @@
 #include "app/LanguageLayout.h"
 #include "board/kwi1.h"
 #include "core/LanguageSets.h"
+#include "core/MediaFiles.h"
 #include "core/Numeric.h"
 #include "core/Players.h"
 #include "shell/TextRows.h"
@@ -77,7 +78,7 @@ void kwi1::Timer7_Timer()
     // A clock that somehow shows no positive number runs out too rather than counting below 0.
     if (left > 0) return;
     Label6[p + 1].setEnabled(false);
-    playSound("gong");
+    playSound(media::sound::kGong);
     Timer7->setTimerEnabled(false);
     Timer1->setTimerEnabled(true);
 }

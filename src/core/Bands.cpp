@@ -1,6 +1,7 @@
 #include "core/Bands.h"
 
 #include "core/GameError.h"
+#include "core/MediaFiles.h"
 #include "core/Players.h"
 
 namespace kw {
@@ -25,19 +26,12 @@ const std::array<std::string, Bands::kBands.size()> &Bands::pointsCaptions()
 
 std::string Bands::counterPicture(int n, int playerNumber, bool special)
 {
-    std::string name = "counters\\";
-    name += bandOf(n).code;
-    name += Players::of(playerNumber).code;
-    name += special ? "2.bmp" : "1.bmp";
-    return name;
+    return media::counterPicture(bandOf(n).code, Players::of(playerNumber).code, special);
 }
 
 std::string Bands::markerPicture(int n, bool special)
 {
-    std::string name = "counters\\";
-    name += bandOf(n).code;
-    name += special ? "wh2.bmp" : "wh1.bmp";
-    return name;
+    return media::markerPicture(bandOf(n).code, special);
 }
 
 } // namespace kw

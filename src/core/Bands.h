@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/MediaFiles.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -30,13 +32,14 @@ class Bands
     };
 
     static constexpr std::array<Band, 7> kBands{{
-        {1, 15, 10, "co", "Orange", {226, 112, 18}, "click1"},
-        {16, 28, 20, "cy", "Turquoise", {0, 152, 148}, "click"},
-        {29, 45, 50, "ye", "Yellow", {214, 164, 0}, "space"},
-        {46, 64, 100, "bl", "Blue", {30, 50, 162}, "key"}, // darker than the board background 49,135,215
-        {65, 79, 200, "gr", "Green", {46, 146, 58}, "boom"},
-        {80, 90, 300, "ma", "Purple", {128, 60, 164}, "subping"},
-        {91, 100, 500, "re", "Red", {196, 34, 44}, "laser3"},
+        {1, 15, 10, "co", "Orange", {226, 112, 18}, media::sound::kClick1},
+        {16, 28, 20, "cy", "Turquoise", {0, 152, 148}, media::sound::kClick},
+        {29, 45, 50, "ye", "Yellow", {214, 164, 0}, media::sound::kSpace},
+        {46, 64, 100, "bl", "Blue", {30, 50, 162}, media::sound::kKey}, // darker than the board background
+                                                                        // 49,135,215
+        {65, 79, 200, "gr", "Green", {46, 146, 58}, media::sound::kBoom},
+        {80, 90, 300, "ma", "Purple", {128, 60, 164}, media::sound::kSubping},
+        {91, 100, 500, "re", "Red", {196, 34, 44}, media::sound::kLaser3},
     }};
 
     // The points of each band as the board's value key and the rules' zone table write
@@ -49,9 +52,9 @@ class Bands
     // The band of number n (1..100); GameError otherwise.
     static const Band &bandOf(int n);
 
-    // "counters\" & band code & player code & "2" (special) or "1" & ".bmp", e.g. "counters\cobl2.bmp".
+    // The counter of a player on number n, special on a black number (media::counterPicture).
     static std::string counterPicture(int n, int playerNumber, bool special);
-    // The white marker over the newest counter: "counters\" & band code & "wh" & "1"/"2" & ".bmp".
+    // The white marker over the newest counter on n (media::markerPicture).
     static std::string markerPicture(int n, bool special);
 };
 

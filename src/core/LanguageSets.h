@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/MediaFiles.h"
+
 #include <array>
 #include <string>
 
@@ -31,13 +33,13 @@ struct LanguageSet
 
 // clang-format off
 inline constexpr std::array<LanguageSet, LanguageSet::kCount> kLanguageSets{{
-    {0, "",   "images\\start.jpg",   "",    true,  nullptr,                           10, 10},
-    {1, "fr", "images\\startfr.jpg", "De ", false, "Joue contre l\u2019ordinateur", 1,  1},
-    {2, "ge", "images\\startge.jpg", "",    true,  "Gegen den Computer spielen",      1,  1},
-    {3, "sp", "images\\startsp.jpg", "",    false, "Jugar contra el ordenador",       22, 1},
-    {4, "it", "images\\startit.jpg", "da ", false, "Gioca contro il computer",        3,  3},
-    {5, "du", "images\\startdu.jpg", "",    true,  nullptr,                           1,  1},
-    {6, "we", "images\\startwe.jpg", "",    true,  nullptr,                           14, 14},
+    {0, "",   media::kRulesStart,   "",    true,  nullptr,                           10, 10},
+    {1, "fr", media::kRulesStartFr, "De ", false, "Joue contre l\u2019ordinateur", 1,  1},
+    {2, "ge", media::kRulesStartGe, "",    true,  "Gegen den Computer spielen",      1,  1},
+    {3, "sp", media::kRulesStartSp, "",    false, "Jugar contra el ordenador",       22, 1},
+    {4, "it", media::kRulesStartIt, "da ", false, "Gioca contro il computer",        3,  3},
+    {5, "du", media::kRulesStartDu, "",    true,  nullptr,                           1,  1},
+    {6, "we", media::kRulesStartWe, "",    true,  nullptr,                           14, 14},
 }};
 // clang-format on
 

@@ -1,4 +1,5 @@
 #include "rules/Cheatchart.h"
+#include "core/MediaFiles.h"
 
 #include "app/App.h"
 #include "core/Colours.h"
@@ -102,7 +103,7 @@ Cheatchart::Cheatchart(App &a)
                 .clientHeight = 4590,
                 .back = kDarkBlue,
                 .caption = "Kwimbo! Cheat Chart",
-                .icon = "Images\\icon_board.png"},
+                .icon = media::kBoardIcon},
                design),
       rows_{&Label2, &Label3, &Label4,  &Label5,  &Label6, &Label7,
             &Label8, &Label9, &Label10, &Label11, &Label12}

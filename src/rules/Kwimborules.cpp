@@ -53,7 +53,7 @@ Kwimborules::Kwimborules(App &a, const RulesSet &set) : RulesPage(a, set, 1, des
 
 void Kwimborules::loadPictures()
 {
-    loadPicture(*Image1, set().startPicture);
+    showPictureOrNone(*Image1, set().startPicture, "Form_Load");
 }
 
 } // namespace kw

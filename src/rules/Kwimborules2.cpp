@@ -1,4 +1,5 @@
 #include "rules/Kwimborules2.h"
+#include "core/MediaFiles.h"
 
 #include "app/App.h"
 #include "core/Colours.h"
@@ -152,7 +153,7 @@ void Kwimborules2::Label2_Click()
     services().random.randomize();
     diceThrow_.draw();
     diceThrow_.start(m.soundOn == 1);
-    playSound("cupdice");
+    playSound(media::sound::kCupDice);
 }
 
 void Kwimborules2::Label14_Click()

@@ -1,4 +1,5 @@
 #include "rules/Kwimborules2b.h"
+#include "core/MediaFiles.h"
 
 #include "app/App.h"
 #include "core/Bands.h"
@@ -125,7 +126,7 @@ void Kwimborules2b::pageCaptions(int l)
 
 void Kwimborules2b::loadPictures()
 {
-    loadPicture(*Image1, "images\\board.jpg");
+    showPictureOrNone(*Image1, media::kRulesBoard, "Form_Load");
 }
 
 } // namespace kw

@@ -1,4 +1,5 @@
 #include "rules/Kwimborules3.h"
+#include "core/MediaFiles.h"
 
 namespace kw {
 namespace {
@@ -64,8 +65,8 @@ Kwimborules3::Kwimborules3(App &a, const RulesSet &set) : RulesPage(a, set, 4, d
 
 void Kwimborules3::loadPictures()
 {
-    loadPicture(*Image1, "images\\kwimbo.jpg");
-    loadPicture(*Image2, "images\\doublekwimbo.jpg");
+    showPictureOrNone(*Image1, media::kRulesKwimbo, "Form_Load");
+    showPictureOrNone(*Image2, media::kRulesDoubleKwimbo, "Form_Load");
 }
 
 } // namespace kw

@@ -1,4 +1,5 @@
 #include "rules/Kwimborules4.h"
+#include "core/MediaFiles.h"
 
 #include "core/Colours.h"
 
@@ -123,7 +124,7 @@ void Kwimborules4::applyPageLayout()
 
 void Kwimborules4::loadPictures()
 {
-    loadPicture(*Image1, "images\\end.jpg");
+    showPictureOrNone(*Image1, media::kRulesEnd, "Form_Load");
 }
 
 } // namespace kw

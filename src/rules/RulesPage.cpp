@@ -1,4 +1,5 @@
 #include "rules/RulesPage.h"
+#include "core/MediaFiles.h"
 
 #include "app/App.h"
 #include "core/Colours.h"
@@ -57,7 +58,7 @@ RulesPage::RulesPage(App &a, const RulesSet &set, int page, DesignTable design, 
                 .clientHeight = 8970,
                 .back = kBlue,
                 .caption = "",
-                .icon = "Images\\icon_board.png"},
+                .icon = media::kBoardIcon},
                design),
       set_(set), page_(page), layout_(layout)
 {
@@ -134,11 +135,6 @@ void RulesPage::Label3_Click(int index)
     // The next page is shown before this one goes, so that the guide never leaves the screen.
     app.rules.page(set_.index, to).show();
     unload();
-}
-
-void RulesPage::loadPicture(forms::Image &image, const char *gameName)
-{
-    fire("Form_Load", [&] { image.setPicture(gameName); });
 }
 
 Design RulesPage::title()

@@ -52,8 +52,6 @@ class RulesPage : public GameForm
     virtual void loadPictures() {}
     virtual void pageCaptions(int /*langIndex*/) {}
     virtual void lastCaptions(int /*langIndex*/) {}
-    // Loads a picture; a file that cannot be read is logged and the page goes on without it.
-    void loadPicture(forms::Image &image, const char *gameName);
 
   private:
     // The first rules row of the body labels Label1(1..): row first + i - 1 for Label1(i).

@@ -1,4 +1,5 @@
 #include "shell/Startautoplay2.h"
+#include "core/MediaFiles.h"
 
 #include "app/App.h"
 #include "app/LanguageLayout.h"
@@ -93,7 +94,7 @@ Startautoplay2::Startautoplay2(App &a)
                 .clientWidth = 5580,
                 .clientHeight = 6570,
                 .back = kDarkBlue,
-                .icon = "Images\\icon_small.png"},
+                .icon = media::kSmallIcon},
                design)
 {
     Label1.onClick([this] { Label1_Click(); });
@@ -111,7 +112,7 @@ void Startautoplay2::Form_Load()
         textshow();
         const LanguageSet *set = LanguageSet::find(m.langIndex);
         if (set && set->againstComputer) Label7->setCaption(set->againstComputer);
-        Image2->setPicture("Images\\logo2.jpg");
+        Image2->setPicture(media::kLogo);
     } catch (const std::exception &) {
         m.centreForm(*this);
     }
@@ -142,7 +143,7 @@ void Startautoplay2::Label1_Click()
     // The board loaded for one player by the set-up screen.
     app.kwi1.show();
     unload();
-    playSound("click");
+    playSound(media::sound::kClick);
 }
 
 void Startautoplay2::Label7_Click()
@@ -166,7 +167,7 @@ void Startautoplay2::Label7_Click()
     app.kwi1.Label6[2].setVisible(true);
     app.kwi1.show();
     unload();
-    playSound("click");
+    playSound(media::sound::kClick);
 }
 
 void Startautoplay2::Label3_Click(int index)
@@ -178,7 +179,7 @@ void Startautoplay2::Label3_Click(int index)
 
 void Startautoplay2::Option1_Click(int /*index*/)
 {
-    playSound("tink");
+    playSound(media::sound::kTink);
 }
 
 } // namespace kw

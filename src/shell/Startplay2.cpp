@@ -1,4 +1,5 @@
 #include "shell/Startplay2.h"
+#include "core/MediaFiles.h"
 
 #include "app/App.h"
 #include "app/LanguageLayout.h"
@@ -114,7 +115,7 @@ Startplay2::Startplay2(App &a)
                 .clientWidth = 5580,
                 .clientHeight = 6570,
                 .back = kDarkBlue,
-                .icon = "Images\\icon_small.png"},
+                .icon = media::kSmallIcon},
                design)
 {
     Check1.onClick([this] { Check1_Click(); });
@@ -134,7 +135,7 @@ void Startplay2::Form_Load()
         centreOnScreen();
         applyLanguageLayout();
         textshow();
-        Image2->setPicture("Images\\logo2.jpg");
+        Image2->setPicture(media::kLogo);
         if (services().screen.widthTwips() > kNarrowScreen) Check3->setVisible(true);
         // A change of state is a click: with the desktop shown the box's click runs here.
         Check3->setValue(m.hideDesktop == 0 ? 0 : 1);
@@ -176,12 +177,12 @@ int16_t Startplay2::timeBoxValue() const
 void Startplay2::Check1_Click()
 {
     // The box itself is read when a game starts.
-    playSound("click1");
+    playSound(media::sound::kClick1);
 }
 
 void Startplay2::Check2_Click()
 {
-    playSound("click1");
+    playSound(media::sound::kClick1);
     if (Check2->value() == 0) {
         Label3[2].setVisible(false);
         Label3[3].setVisible(false);
@@ -197,7 +198,7 @@ void Startplay2::Check2_Click()
 
 void Startplay2::Check3_Click()
 {
-    playSound("click1");
+    playSound(media::sound::kClick1);
     if (Check3->value() == 0) {
         m.hideDesktop = 0;
         app.Grey.unload();
@@ -227,7 +228,7 @@ void Startplay2::Label1_Click(int index)
     for (int page = 1; page <= RulesSet::kPages; ++page)
         if (RulesPage *p = app.rules.madePage(0, page)) p->unload();
     unload();
-    playSound("click");
+    playSound(media::sound::kClick);
 }
 
 void Startplay2::Label3_Click(int index)

@@ -1,4 +1,5 @@
 #include "shell/TeacherGuide.h"
+#include "core/MediaFiles.h"
 
 #include "app/App.h"
 #include "core/Colours.h"
@@ -50,7 +51,7 @@ TeacherGuide::TeacherGuide(App &a)
                 .clientWidth = 5580,
                 .clientHeight = 6570,
                 .back = kDarkBlue,
-                .icon = "Images\\icon_small.png"},
+                .icon = media::kSmallIcon},
                design)
 {
     Label3.onClick([this](int i) { Label3_Click(i); });
@@ -77,7 +78,7 @@ void TeacherGuide::Form_Load()
     try {
         m.computerLevel = 0;
         centreOnScreen();
-        Image2->setPicture("Images\\logo2.jpg");
+        Image2->setPicture(media::kLogo);
     } catch (const std::exception &) {
         m.centreForm(*this);
     }

@@ -1,4 +1,5 @@
 #include "shell/Titlefrm.h"
+#include "core/MediaFiles.h"
 
 #include "app/App.h"
 #include "board/kwi1.h"
@@ -114,7 +115,7 @@ Titlefrm::Titlefrm(App &a)
                 .clientWidth = 5580,
                 .clientHeight = 6570,
                 .back = kGrey,
-                .icon = "Images\\icon_board.png"},
+                .icon = media::kBoardIcon},
                design)
 {
     Label5.onClick([this] { Label5_Click(); });
@@ -141,7 +142,7 @@ void Titlefrm::Form_Load()
         }
         loadTextTables();
         textshow();
-        Picture1->setPicture("Images\\kwimbomd.bmp");
+        Picture1->setPicture(media::kTitle);
         loadNeighbourTable();
     } catch (const std::exception &e) {
         // What was loaded stays; the window takes the board's size, content at the top left.
@@ -219,7 +220,7 @@ void Titlefrm::Label5_Click()
     app.Grey.show();
     app.Startplay2.show();
     unload();
-    playSound("click");
+    playSound(media::sound::kClick);
 }
 
 void Titlefrm::Picture1_Click()
@@ -272,7 +273,7 @@ void Titlefrm::Label6_Click()
     if (m.hideDesktop == 1) app.Grey.show();
     app.kwi1.show();
     unload();
-    playSound("click");
+    playSound(media::sound::kClick);
     m.restoringGame = 0;
 }
 

@@ -1,4 +1,5 @@
 #include "shell/languages.h"
+#include "core/MediaFiles.h"
 
 #include "app/App.h"
 #include "core/Colours.h"
@@ -97,7 +98,7 @@ languages::languages(App &a)
                 .clientWidth = 5460,
                 .clientHeight = 6810,
                 .back = kDarkBlue,
-                .icon = "Images\\icon_small.png"},
+                .icon = media::kSmallIcon},
                design)
 {
     Option1.onClick([this](int i) { Option1_Click(i); });

@@ -3,9 +3,12 @@
 
 #include "core/Bands.h"
 #include "core/BoardGeometry.h"
+#include "core/LanguageSets.h"
+#include "core/MediaFiles.h"
 #include "core/Players.h"
 
 #include <QColor>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QString>
@@ -14,6 +17,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 namespace kw {
@@ -56,15 +60,15 @@ struct PictureCase
 
 std::vector<PictureCase> pictureCases()
 {
-    std::vector<PictureCase> cases{{"Images\\kwimbo3.bmp", 800, 600},  {"Images\\kwimbomd.bmp", 320, 240},
-                                   {"Images\\logo2.jpg", 100, 139},    {"Images\\icon_board.png", 32, 32},
-                                   {"Images\\icon_small.png", 32, 32}, {"images\\board.jpg", 399, 248},
-                                   {"images\\kwimbo.jpg", 166, 188},   {"images\\doublekwimbo.jpg", 217, 190},
-                                   {"images\\end.jpg", 397, 248}};
-    for (const char *set : {"", "fr", "ge", "sp", "it", "du", "we"})
-        cases.push_back({std::string("images\\start") + set + ".jpg", 189, 235});
+    std::vector<PictureCase> cases{{media::kBoard, 800, 600},       {media::kTitle, 320, 240},
+                                   {media::kLogo, 100, 139},        {media::kBoardIcon, 32, 32},
+                                   {media::kSmallIcon, 32, 32},     {media::kRulesBoard, 399, 248},
+                                   {media::kRulesKwimbo, 166, 188}, {media::kRulesDoubleKwimbo, 217, 190},
+                                   {media::kRulesEnd, 397, 248}};
+    for (const LanguageSet &set : kLanguageSets)
+        cases.push_back({set.startPicture, 189, 235});
     for (const Bands::Band &band : Bands::kBands) {
-        cases.push_back({"Balls\\" + std::string(band.code) + "ball.bmp", 56, 56});
+        cases.push_back({media::ballPicture(band.code), 56, 56});
         for (bool special : {false, true}) {
             for (const Player &player : Players::kTable)
                 cases.push_back({Bands::counterPicture(band.lo, player.number, special), 38, 38});
@@ -95,7 +99,7 @@ TEST(DataTreeTest, everyPictureExistsAtItsSize)
 
 TEST(DataTreeTest, boardPictureHasEveryZoneColourAtItsHexagonCentre)
 {
-    const QImage board = load("Images\\kwimbo3.bmp");
+    const QImage board = load(media::kBoard);
     ASSERT_FALSE(board.isNull());
     for (int n = 1; n <= BoardGeometry::kHexCount; ++n) {
         SCOPED_TRACE(n);
@@ -106,7 +110,7 @@ TEST(DataTreeTest, boardPictureHasEveryZoneColourAtItsHexagonCentre)
 
 TEST(DataTreeTest, specialNumbersAreFramedInGreyAndNoOthers)
 {
-    const QImage board = load("Images\\kwimbo3.bmp");
+    const QImage board = load(media::kBoard);
     ASSERT_FALSE(board.isNull());
     // 3.5 px inside the left and right sides of each hexagon: the frame, or the plain zone colour.
     const double inside = BoardGeometry::hexRadiusPixels() * std::sqrt(3.0) / 2 - 3.5;
@@ -128,7 +132,7 @@ TEST(DataTreeTest, specialNumbersAreFramedInGreyAndNoOthers)
 
 TEST(DataTreeTest, boardBackgroundIsTheWindowBlue)
 {
-    const QImage board = load("Images\\kwimbo3.bmp");
+    const QImage board = load(media::kBoard);
     const QColor blue(49, 135, 215);
     // The value key's corner and the empty corner at the bottom right.
     for (auto [x, y] : {std::pair{2, 2}, {40, 200}, {790, 590}, {700, 450}})
@@ -138,7 +142,7 @@ TEST(DataTreeTest, boardBackgroundIsTheWindowBlue)
 // A counter placed on its hexagon shows the board around its disc, and the player's colour in the middle.
 TEST(DataTreeTest, countersMatchTheBoardUnderThem)
 {
-    const QImage board = load("Images\\kwimbo3.bmp");
+    const QImage board = load(media::kBoard);
     const QColor colours[] = {QColor(255, 255, 255), QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 255, 0),
                               QColor(255, 255, 0)};
     for (int n = 1; n <= BoardGeometry::kHexCount; ++n) {
@@ -208,16 +212,36 @@ struct SoundCase
     double maxSeconds;
 };
 
+std::vector<SoundCase> soundCases()
+{
+    using namespace media::sound;
+    return {{kClick, 1.5},   {kClick1, 1.5}, {kTink, 1.5},  {kCupDice, 1.5}, {kGong, 1.5},
+            {kCrowd, 3.0},   {kBoink, 1.5},  {kSpace, 1.5}, {kKey, 1.5},     {kBoom, 1.5},
+            {kSubping, 1.5}, {kLaser3, 1.5}, {kCash, 1.5},  {kCheer2, 3.0}};
+}
+
+// Every file in the picture and sound folders is one the game names: a file drawn under a
+// name no window asks for (or a name spelt two ways) shows up here.
+TEST(DataTreeTest, holdsOnlyTheNamedPicturesAndSounds)
+{
+    std::set<QString> named;
+    for (const PictureCase &c : pictureCases())
+        named.insert(treePath(c.name));
+    for (const SoundCase &c : soundCases())
+        named.insert(treePath(media::soundFile(c.name)));
+    std::set<QString> found;
+    for (const char *folder : media::kFolders)
+        for (QDirIterator it(treePath(folder), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            found.insert(it.next());
+    EXPECT_EQ(found, named);
+}
+
 TEST(DataTreeTest, everySoundIsShortNormalisedMonoPcm)
 {
-    const SoundCase cases[] = {{"click", 1.5}, {"click1", 1.5}, {"tink", 1.5},    {"cupdice", 1.5},
-                               {"gong", 1.5},  {"crowd", 3.0},  {"boink", 1.5},   {"space", 1.5},
-                               {"key", 1.5},   {"boom", 1.5},   {"subping", 1.5}, {"laser3", 1.5},
-                               {"cash", 1.5},  {"cheer2", 3.0}};
-    for (const SoundCase &c : cases) {
+    for (const SoundCase &c : soundCases()) {
         SCOPED_TRACE(c.name);
         Wave wave;
-        readWave(treePath(std::string("wav\\") + c.name + ".wav"), wave);
+        readWave(treePath(media::soundFile(c.name)), wave);
         if (HasFatalFailure()) return;
         EXPECT_EQ(wave.format, 1);
         EXPECT_EQ(wave.channels, 1);

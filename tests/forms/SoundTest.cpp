@@ -1,5 +1,6 @@
 #include "services/Sound.h"
 #include "app/App.h"
+#include "core/MediaFiles.h"
 #include "fakes/FakeServices.h"
 #include "fakes/UserClick.h"
 #include "shell/Titlefrm.h"
@@ -241,7 +242,7 @@ TEST(QtSound, TheGameLoadsTheBackEndAfterTheTitleScreenIsPainted)
         if (sound.state() != QtSound::State::Idle) return 10; // not while starting
         if (!QTest::qWaitFor([&] { return sound.state() == QtSound::State::Ready; }, 10000)) return 11;
         if (!test::clickAt(*app.Titlefrm.Label5)) return 12;
-        const std::string click = fakes.paths.resolve("wav\\click.wav");
+        const std::string click = fakes.paths.resolve(media::soundFile(media::sound::kClick));
         if (sound.playing() != click) return 13;
         return 0;
     });

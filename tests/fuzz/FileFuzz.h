@@ -30,7 +30,7 @@ class FileFuzz : public ::testing::Test
     // failing variant stops the run with the line that replays it.
     void fuzz(const std::string &file, const std::string &path, uint64_t defaultVariants,
               const std::function<void(const Variant &, uint64_t index)> &check);
-    std::string dataFile(const std::string &rel) const { return data.path() + "/" + rel; }
+    std::string dataFile(const std::string &rel) const { return data.file(rel); }
     std::string userFile(const std::string &name) const { return h->paths.resolve(name); }
     static std::string read(const std::string &path);
     // Unloads and shows a window again, so that its load step runs on the files as they are.

@@ -1,3 +1,4 @@
+#include "core/MediaFiles.h"
 #include "fuzz/FileFuzz.h"
 #include "support/BmpFile.h"
 
@@ -48,24 +49,23 @@ class PictureFuzz : public FileFuzz
 // fallback, before the neighbour table is read.
 TEST_F(PictureFuzz, TitlePictureLoadsOrTheTitleFallsBack)
 {
-    fuzz("Images\\kwimbomd.bmp", dataFile("Images/kwimbomd.bmp"), kVariants,
-         [&](const Variant &v, uint64_t i) {
-             const bool ok = decodes(v);
-             if (i >= kShownInAWindow) return;
-             freshAppFor(i);
-             app->start();
-             EXPECT_EQ(fellBack(app->Titlefrm), !ok);
-             EXPECT_EQ(app->module1.connArray[0][0] != 0, ok);
-             EXPECT_EQ(app->Titlefrm.Picture1->hasPicture(), ok);
-             paintNow(app->Titlefrm, 0);
-         });
+    fuzz(media::kTitle, dataFile(media::kTitle), kVariants, [&](const Variant &v, uint64_t i) {
+        const bool ok = decodes(v);
+        if (i >= kShownInAWindow) return;
+        freshAppFor(i);
+        app->start();
+        EXPECT_EQ(fellBack(app->Titlefrm), !ok);
+        EXPECT_EQ(app->module1.connArray[0][0] != 0, ok);
+        EXPECT_EQ(app->Titlefrm.Picture1->hasPicture(), ok);
+        paintNow(app->Titlefrm, 0);
+    });
 }
 
 // The logo: a damaged one ends the teachers' page's and the set-up screen's load steps with
 // the fallback; the set-up screen stays usable.
 TEST_F(PictureFuzz, LogoLoadsOrTheWindowsFallBack)
 {
-    fuzz("Images\\logo2.jpg", dataFile("Images/logo2.jpg"), kVariants, [&](const Variant &v, uint64_t i) {
+    fuzz(media::kLogo, dataFile(media::kLogo), kVariants, [&](const Variant &v, uint64_t i) {
         const bool ok = decodes(v);
         if (i >= kShownInAWindow) return;
         freshAppFor(i);

@@ -1,13 +1,27 @@
 #include "support/Harness.h"
 
+#include "core/MediaFiles.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
+#include <algorithm>
 #include <fstream>
 
 namespace kw::test {
+
+namespace {
+
+// A file of a tree, given as the game names it (backslashes) or as a relative path.
+std::string inTree(const std::string &root, std::string rel)
+{
+    std::replace(rel.begin(), rel.end(), '\\', '/');
+    return root + "/" + rel;
+}
+
+} // namespace
 
 void flushDeletes()
 {
@@ -46,12 +60,17 @@ DataCopy::DataCopy()
 
 void DataCopy::remove(const std::string &rel) const
 {
-    std::filesystem::remove(path() + "/" + rel);
+    std::filesystem::remove(file(rel));
+}
+
+std::string DataCopy::file(const std::string &rel) const
+{
+    return inTree(path(), rel);
 }
 
 void DataCopy::write(const std::string &rel, const std::string &content) const
 {
-    std::ofstream(path() + "/" + rel, std::ios::binary) << content;
+    std::ofstream(file(rel), std::ios::binary) << content;
 }
 
 void AppTest::click(forms::Control &c)
@@ -89,18 +108,18 @@ FixtureTree::FixtureTree()
     std::filesystem::copy_file(std::string(KW_SOURCE_DATA_DIR) + "/connarray.dat", root + "/connarray.dat");
     QImage pic(320, 240, QImage::Format_RGB32);
     pic.fill(QColor(10, 120, 30));
-    pic.save(dir.path() + "/Images/kwimbomd.bmp");
-    pic.scaled(100, 139).save(dir.path() + "/Images/logo2.jpg");
+    pic.save(QString::fromStdString(inTree(root, media::kTitle)));
+    pic.scaled(100, 139).save(QString::fromStdString(inTree(root, media::kLogo)));
 }
 
 void FixtureTree::write(const std::string &rel, const std::string &content) const
 {
-    std::ofstream(path() + "/" + rel, std::ios::binary) << content;
+    std::ofstream(inTree(path(), rel), std::ios::binary) << content;
 }
 
 void FixtureTree::remove(const std::string &rel) const
 {
-    std::filesystem::remove(path() + "/" + rel);
+    std::filesystem::remove(inTree(path(), rel));
 }
 
 } // namespace kw::test

@@ -41,8 +41,10 @@ struct DataCopy
     DataCopy();
     QTemporaryDir dir;
     std::string path() const { return dir.path().toStdString(); }
+    // `rel` is a path in the tree or a name as the game gives it ("Images\\logo2.jpg").
     void remove(const std::string &rel) const;
     void write(const std::string &rel, const std::string &content) const;
+    std::string file(const std::string &rel) const;
 };
 
 // A harness with a whole App on top of it.

@@ -1,3 +1,4 @@
+#include "core/MediaFiles.h"
 #include "support/Child.h"
 #include "support/Harness.h"
 
@@ -25,8 +26,9 @@ class HugePictures : public AppTest
   protected:
     void SetUp() override
     {
-        for (const char *rel : {"Images/kwimbo3.bmp", "Images/icon_board.png", "Balls/cyball.bmp"})
-            makeHuge(copy.path() + "/" + rel);
+        for (const std::string &name :
+             {std::string(media::kBoard), std::string(media::kBoardIcon), media::ballPicture("cy")})
+            makeHuge(copy.file(name));
         makeApp(copy.path());
         app->module1.numPlayers = 2;
     }
@@ -54,7 +56,7 @@ TEST_F(HugePictures, TheBoardLoadsWithEveryNumberAndTheWindowsKeepRunning)
 #if !defined(__SANITIZE_ADDRESS__)
 TEST_F(HugePictures, ABoardPictureThatExhaustsMemoryIsPassedOver)
 {
-    writeLargeBmp(copy.path() + "/Images/kwimbo3.bmp", 2500, 3000); // 30 MB
+    writeLargeBmp(copy.file(media::kBoard), 2500, 3000); // 30 MB
     const int rc = inChild(20, [&] {
         if (!limitMemoryToNowPlus(24 << 20)) return 9;
         kwi1 &b = app->kwi1;

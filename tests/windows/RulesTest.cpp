@@ -1,4 +1,5 @@
 #include "board/kwi1.h"
+#include "core/MediaFiles.h"
 #include "rules/Cheatchart.h"
 #include "rules/Kwimborules2.h"
 #include "rules/RulesGuide.h"
@@ -302,8 +303,8 @@ TEST_F(RulesTest, APictureMissingOrUnreadableIsLoggedAndThePageWorks)
         const char *indicator;
     };
     const Case table[] = {
-        {"images/startge.jpg", false, 2, 1, "Image1", nullptr, "Seite 1 von 5"},
-        {"images/doublekwimbo.jpg", true, 4, 4, "Image2", "Image1", "Pagina 4 di 5"},
+        {media::kRulesStartGe, false, 2, 1, "Image1", nullptr, "Seite 1 von 5"},
+        {media::kRulesDoubleKwimbo, true, 4, 4, "Image2", "Image1", "Pagina 4 di 5"},
     };
     for (const Case &c : table) {
         SCOPED_TRACE(c.file);

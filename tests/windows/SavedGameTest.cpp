@@ -1,5 +1,6 @@
 #include "core/SavedGame.h"
 #include "board/kwi1.h"
+#include "core/MediaFiles.h"
 #include "shell/Grey.h"
 #include "shell/Titlefrm.h"
 #include "support/Harness.h"
@@ -118,7 +119,7 @@ TEST_F(Restart, WithoutClocksOrBackdropAgainstTheComputer)
 TEST_F(Restart, AMissingCounterPictureLeavesItsHexagonBare)
 {
     DataCopy data;
-    data.remove("counters/cobl1.bmp");
+    data.remove(media::counterPicture("co", "bl", false));
     makeApp(data.path());
     h->writeUserFile("lastgame.inf", join(sampleLines()));
     startOnTitle();

@@ -1,3 +1,4 @@
+#include "core/MediaFiles.h"
 #include "support/Harness.h"
 
 #include <ostream>
@@ -173,7 +174,7 @@ TEST_F(OnePlayerScreen, GermanLayoutWidensTheOptionsAndRaisesTheButtons)
 
 TEST_F(OnePlayerScreen, AMissingLogoFallsBackToTheBoardSize)
 {
-    tree.remove("Images/logo2.jpg");
+    tree.remove(media::kLogo);
     app->start();
     s().show();
     EXPECT_FLOAT_EQ(s().width(), 12000);

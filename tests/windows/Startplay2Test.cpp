@@ -1,3 +1,4 @@
+#include "core/MediaFiles.h"
 #include "support/Harness.h"
 
 #include <QClipboard>
@@ -275,7 +276,7 @@ TEST_F(SetUpScreen, SpanishCaptionsAndLayout)
 
 TEST_F(SetUpScreen, AMissingLogoFallsBackToTheBoardSizeWithTheBoxAsDesigned)
 {
-    tree.remove("Images/logo2.jpg");
+    tree.remove(media::kLogo);
     app->start();
     app->module1.hideDesktop = 0;
     h->sound.played.clear();

@@ -1,3 +1,4 @@
+#include "core/MediaFiles.h"
 #include "fuzz/StderrCatcher.h"
 #include "support/Harness.h"
 
@@ -107,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenFile,
     ::testing::Values(BrokenFileCase{"text/text.csv", nullptr, false, false, false, false},
                       BrokenFileCase{"text/rules.csv", "a,b,c\r\n", true, false, false, false},
-                      BrokenFileCase{"Images/kwimbomd.bmp", nullptr, true, true, false, false},
-                      BrokenFileCase{"Images/kwimbomd.bmp", "not a picture", true, true, false, false},
+                      BrokenFileCase{media::kTitle, nullptr, true, true, false, false},
+                      BrokenFileCase{media::kTitle, "not a picture", true, true, false, false},
                       BrokenFileCase{"connarray.dat", "3,2,0,0,0,0\r\n", true, true, true, true}),
     [](const auto &info) {
         return wordsName(info.param.file) + (info.param.content ? "_damaged" : "_removed");
@@ -293,7 +294,7 @@ TEST_F(TitleOnFixture, TeachersGuideTextLinesDoNothingAndExitClosesIt)
 
 TEST_F(TitleOnFixture, TeachersGuideWithoutItsLogoTakesTheBoardSize)
 {
-    tree.remove("Images/logo2.jpg");
+    tree.remove(media::kLogo);
     app->TeacherGuide.show();
     EXPECT_FLOAT_EQ(app->TeacherGuide.width(), 12000);
     EXPECT_TRUE(app->TeacherGuide.isVisible());

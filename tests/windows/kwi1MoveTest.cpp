@@ -1,3 +1,4 @@
+#include "core/MediaFiles.h"
 #include "windows/BoardGame.h"
 
 namespace kw::test {
@@ -15,7 +16,7 @@ struct LegalCase
     int16_t points;
     const char *wav;
     int flashTimer; // 0, 2 (single bonus) or 4 (double bonus)
-    const char *counter, *marker;
+    std::string counter, marker;
 };
 
 class BoardLegalMove : public BoardMove, public ::testing::WithParamInterface<LegalCase>
@@ -56,30 +57,128 @@ TEST_P(BoardLegalMove, ScoresCoversAndHandsTheTurnOn)
     EXPECT_TRUE(timer(1).running());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BoardLegalMove,
-    ::testing::Values(
-        // One number of each band without a bonus: its band's points and sound.
-        LegalCase{1, {}, true, 10, "click1", 0, "counters\\cobl1.bmp", "counters\\cowh1.bmp"},
-        LegalCase{20, {}, true, 20, "click", 0, "counters\\cybl1.bmp", "counters\\cywh1.bmp"},
-        LegalCase{40, {}, true, 50, "space", 0, "counters\\yebl1.bmp", "counters\\yewh1.bmp"},
-        LegalCase{50, {}, true, 100, "key", 0, "counters\\blbl1.bmp", "counters\\blwh1.bmp"},
-        LegalCase{70, {}, true, 200, "boom", 0, "counters\\grbl1.bmp", "counters\\grwh1.bmp"},
-        LegalCase{85, {}, true, 300, "subping", 0, "counters\\mabl1.bmp", "counters\\mawh1.bmp"},
-        LegalCase{95, {}, true, 500, "laser3", 0, "counters\\rebl1.bmp", "counters\\rewh1.bmp"},
-        // A special number without a triangle: band points and sound, the "2" pictures.
-        LegalCase{7, {3}, true, 10, "click1", 0, "counters\\cobl2.bmp", "counters\\cowh2.bmp"},
-        // Triangles, with the other player's counters.
-        LegalCase{18, {12, 17}, true, 120, "cash", 2, "counters\\cybl1.bmp", "counters\\cywh1.bmp"},
-        LegalCase{17, {12, 18}, true, 220, "cheer2", 4, "counters\\cybl2.bmp", "counters\\cywh2.bmp"},
-        LegalCase{2, {1, 3}, true, 210, "cheer2", 4, "counters\\cobl2.bmp", "counters\\cowh2.bmp"},
-        LegalCase{100, {98, 99}, true, 600, "cash", 2, "counters\\rebl1.bmp", "counters\\rewh1.bmp"},
-        // Without sound the flashes still run.
-        LegalCase{18, {12, 17}, false, 120, "", 2, "counters\\cybl1.bmp", "counters\\cywh1.bmp"},
-        LegalCase{17, {12, 18}, false, 220, "", 4, "counters\\cybl2.bmp", "counters\\cywh2.bmp"}),
-    [](const auto &info) {
-        return moveName(info.param.n, info.param.covered) + (info.param.sound ? "" : "_silent");
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, BoardLegalMove,
+                         ::testing::Values(
+                             // One number of each band without a bonus: its band's points and sound.
+                             LegalCase{1,
+                                       {},
+                                       true,
+                                       10,
+                                       "click1",
+                                       0,
+                                       media::counterPicture("co", "bl", false),
+                                       media::markerPicture("co", false)},
+                             LegalCase{20,
+                                       {},
+                                       true,
+                                       20,
+                                       "click",
+                                       0,
+                                       media::counterPicture("cy", "bl", false),
+                                       media::markerPicture("cy", false)},
+                             LegalCase{40,
+                                       {},
+                                       true,
+                                       50,
+                                       "space",
+                                       0,
+                                       media::counterPicture("ye", "bl", false),
+                                       media::markerPicture("ye", false)},
+                             LegalCase{50,
+                                       {},
+                                       true,
+                                       100,
+                                       "key",
+                                       0,
+                                       media::counterPicture("bl", "bl", false),
+                                       media::markerPicture("bl", false)},
+                             LegalCase{70,
+                                       {},
+                                       true,
+                                       200,
+                                       "boom",
+                                       0,
+                                       media::counterPicture("gr", "bl", false),
+                                       media::markerPicture("gr", false)},
+                             LegalCase{85,
+                                       {},
+                                       true,
+                                       300,
+                                       "subping",
+                                       0,
+                                       media::counterPicture("ma", "bl", false),
+                                       media::markerPicture("ma", false)},
+                             LegalCase{95,
+                                       {},
+                                       true,
+                                       500,
+                                       "laser3",
+                                       0,
+                                       media::counterPicture("re", "bl", false),
+                                       media::markerPicture("re", false)},
+                             // A special number without a triangle: band points and sound, the "2" pictures.
+                             LegalCase{7,
+                                       {3},
+                                       true,
+                                       10,
+                                       "click1",
+                                       0,
+                                       media::counterPicture("co", "bl", true),
+                                       media::markerPicture("co", true)},
+                             // Triangles, with the other player's counters.
+                             LegalCase{18,
+                                       {12, 17},
+                                       true,
+                                       120,
+                                       "cash",
+                                       2,
+                                       media::counterPicture("cy", "bl", false),
+                                       media::markerPicture("cy", false)},
+                             LegalCase{17,
+                                       {12, 18},
+                                       true,
+                                       220,
+                                       "cheer2",
+                                       4,
+                                       media::counterPicture("cy", "bl", true),
+                                       media::markerPicture("cy", true)},
+                             LegalCase{2,
+                                       {1, 3},
+                                       true,
+                                       210,
+                                       "cheer2",
+                                       4,
+                                       media::counterPicture("co", "bl", true),
+                                       media::markerPicture("co", true)},
+                             LegalCase{100,
+                                       {98, 99},
+                                       true,
+                                       600,
+                                       "cash",
+                                       2,
+                                       media::counterPicture("re", "bl", false),
+                                       media::markerPicture("re", false)},
+                             // Without sound the flashes still run.
+                             LegalCase{18,
+                                       {12, 17},
+                                       false,
+                                       120,
+                                       "",
+                                       2,
+                                       media::counterPicture("cy", "bl", false),
+                                       media::markerPicture("cy", false)},
+                             LegalCase{17,
+                                       {12, 18},
+                                       false,
+                                       220,
+                                       "",
+                                       4,
+                                       media::counterPicture("cy", "bl", true),
+                                       media::markerPicture("cy", true)}),
+                         [](const auto &info) {
+                             return moveName(info.param.n, info.param.covered) +
+                                    (info.param.sound ? "" : "_silent");
+                         });
 
 TEST_F(BoardMove, EachMoveScoresForItsMover)
 {
@@ -95,7 +194,7 @@ TEST_F(BoardMove, EachMoveScoresForItsMover)
     EXPECT_EQ(m().board[45], 1);
     EXPECT_EQ(m().board[50], 2);
     EXPECT_EQ(m().board[60], 3);
-    EXPECT_EQ(b().Image1[60].picture(), b().readPicture("counters\\blgr1.bmp"));
+    EXPECT_EQ(b().Image1[60].picture(), b().readPicture(media::counterPicture("bl", "gr", false)));
 }
 
 TEST_F(BoardMove, AnIllegalMoveLosesTheTurn)
@@ -204,8 +303,8 @@ class BoardMoveMissingPicture : public BoardMove
   protected:
     void SetUp() override
     {
-        copy.remove("counters/yebl1.bmp");
-        copy.write("counters/yewh1.bmp", "not a picture");
+        copy.remove(media::counterPicture("ye", "bl", false));
+        copy.write(media::markerPicture("ye", false), "not a picture");
         makeApp(copy.path());
         setLanguage(0);
         for (int n = 1; n <= 100; ++n) {
@@ -222,8 +321,8 @@ TEST_F(BoardMoveMissingPicture, ScoresCoversAndLogsIt)
     testing::internal::CaptureStderr();
     play(40);
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("counters\\yebl1.bmp"), std::string::npos) << log;
-    EXPECT_NE(log.find("counters\\yewh1.bmp"), std::string::npos) << log;
+    EXPECT_NE(log.find(media::counterPicture("ye", "bl", false)), std::string::npos) << log;
+    EXPECT_NE(log.find(media::markerPicture("ye", false)), std::string::npos) << log;
     EXPECT_EQ(b().playerScore1, 50);
     EXPECT_EQ(b().Label6[1].caption(), "50");
     EXPECT_EQ(m().board[40], 1);

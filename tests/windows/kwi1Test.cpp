@@ -1,5 +1,6 @@
 #include "core/Bands.h"
 #include "core/LanguageSets.h"
+#include "core/MediaFiles.h"
 #include "support/Harness.h"
 
 #include <QImage>
@@ -293,12 +294,12 @@ TEST_F(Board, RestoredLoadRebuildsTheCoveredListAndDrawsTheCounters)
     EXPECT_EQ(std::vector<int16_t>(b.coveredList.begin(), b.coveredList.begin() + 6), expected);
     EXPECT_EQ(b.coveredNext, 6);
 
-    const std::vector<std::pair<int, const char *>> pictures{{1, "counters\\cobl1.bmp"},
-                                                             {7, "counters\\coye2.bmp"},
-                                                             {17, "counters\\cygr2.bmp"},
-                                                             {55, "counters\\blbl1.bmp"},
-                                                             {97, "counters\\rere2.bmp"}};
-    for (auto [n, name] : pictures) {
+    const std::vector<std::pair<int, std::string>> pictures{{1, media::counterPicture("co", "bl", false)},
+                                                            {7, media::counterPicture("co", "ye", true)},
+                                                            {17, media::counterPicture("cy", "gr", true)},
+                                                            {55, media::counterPicture("bl", "bl", false)},
+                                                            {97, media::counterPicture("re", "re", true)}};
+    for (const auto &[n, name] : pictures) {
         EXPECT_FALSE(b.Label1[n].visible()) << n;
         ASSERT_TRUE(b.Image1[n].visible()) << n;
         EXPECT_EQ(b.Image1[n].picture(), b.readPicture(name)) << n << " " << name;
@@ -337,9 +338,9 @@ TEST_F(Board, MarkerStandsAboveTheCounters)
     kwi1 &b = board();
     b.show();
     forms::Image &counter = b.Image1[50];
-    counter.setPicture("counters\\blbl1.bmp");
+    counter.setPicture(media::counterPicture("bl", "bl", false));
     counter.setVisible(true);
-    b.Image3->setPicture("counters\\blwh1.bmp");
+    b.Image3->setPicture(media::markerPicture("bl", false));
     b.Image3->setLeft(counter.left());
     b.Image3->setTop(counter.top());
     b.Image3->setVisible(true);
@@ -380,15 +381,34 @@ class BoardMissingPicture : public Board
   protected:
     void SetUp() override
     {
-        copy.remove("Images/kwimbo3.bmp");
-        copy.remove("Balls/cyball.bmp");
-        copy.write("Balls/reball.bmp", "not a picture");
+        copy.remove(media::kBoard);
+        copy.remove(media::ballPicture("cy"));
+        copy.write(media::ballPicture("re"), "not a picture");
         makeApp(copy.path());
         fillTexts(app->module1, 0);
         app->module1.numPlayers = 2;
     }
     DataCopy copy;
 };
+
+// Each ball and counter passed over is logged under the step that asked for it (5 is a
+// black number, so its counter is the special one).
+TEST_F(BoardMissingPicture, LogsEveryPictureItPassesOver)
+{
+    copy.remove(Bands::counterPicture(5, 2, true));
+    m().restoringGame = 1;
+    m().board[5] = 2;
+    testing::internal::CaptureStderr();
+    loadBoard();
+    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string cannot = ": Cannot load picture: ";
+    for (const std::string &line :
+         {"kwimbo: kwi1.Form_Load" + cannot + media::ballPicture("cy"),
+          "kwimbo: kwi1.Form_Load" + cannot + media::ballPicture("re"),
+          "kwimbo: kwi1.previousposition" + cannot + Bands::counterPicture(5, 2, true)})
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    EXPECT_FALSE(board().Image1[5].hasPicture());
+}
 
 TEST_F(BoardMissingPicture, LoadsWithoutItAndRunsEveryOtherStep)
 {

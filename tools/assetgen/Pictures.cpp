@@ -5,6 +5,7 @@
 #include "core/Bands.h"
 #include "core/BoardGeometry.h"
 #include "core/GameError.h"
+#include "core/MediaFiles.h"
 #include "core/Players.h"
 
 #include <QDir>
@@ -45,9 +46,6 @@ QString treePath(const std::string &name)
 
 } // namespace
 
-const char *const Pictures::boardIcon = "Images/icon_board.png";
-const char *const Pictures::smallIcon = "Images/icon_small.png";
-
 Pictures::Pictures(const QString &root) : root(root) {}
 
 void Pictures::save(const QImage &image, const QString &relative) const
@@ -67,14 +65,14 @@ void Pictures::save(const QImage &image, const QString &relative) const
 
 void Pictures::writeAll() const
 {
-    save(board(), "Images/kwimbo3.bmp");
-    save(title(), "Images/kwimbomd.bmp");
-    save(logo(), "Images/logo2.jpg");
-    save(boardIconImage(), boardIcon);
-    save(smallIconImage(), smallIcon);
+    save(board(), treePath(media::kBoard));
+    save(title(), treePath(media::kTitle));
+    save(logo(), treePath(media::kLogo));
+    save(boardIconImage(), treePath(media::kBoardIcon));
+    save(smallIconImage(), treePath(media::kSmallIcon));
 
     for (const Bands::Band &band : Bands::kBands) {
-        save(ball(palette::fromRgb(band.zone)), treePath("Balls\\" + std::string(band.code) + "ball.bmp"));
+        save(ball(palette::fromRgb(band.zone)), treePath(media::ballPicture(band.code)));
         for (bool special : {false, true}) {
             for (const Player &pl : Players::kTable)
                 save(counter(band.lo, pl.number, special),
@@ -84,12 +82,12 @@ void Pictures::writeAll() const
     }
 
     const RulesPictures rules(renderer);
-    save(rules.board(), "images/board.jpg");
-    save(rules.kwimbo(), "images/kwimbo.jpg");
-    save(rules.doubleKwimbo(), "images/doublekwimbo.jpg");
-    save(rules.end(), "images/end.jpg");
+    save(rules.board(), treePath(media::kRulesBoard));
+    save(rules.kwimbo(), treePath(media::kRulesKwimbo));
+    save(rules.doubleKwimbo(), treePath(media::kRulesDoubleKwimbo));
+    save(rules.end(), treePath(media::kRulesEnd));
     for (const RulesPictures::StartSet &set : RulesPictures::startSets())
-        save(rules.start(set), QString("images/start%1.jpg").arg(set.suffix));
+        save(rules.start(set), treePath(set.picture));
 }
 
 QImage Pictures::board() const

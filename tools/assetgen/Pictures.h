@@ -15,10 +15,6 @@ class Pictures
 
     void writeAll() const;
 
-    // Names of the two window icons, relative to the tree.
-    static const char *const boardIcon;
-    static const char *const smallIcon;
-
     QImage board() const;
     // A counter (player 1..4) or the white marker (player 0) on a hexagon of n's band.
     QImage counter(int n, int player, bool special) const;

@@ -5,6 +5,7 @@
 #include "core/Bands.h"
 #include "core/BoardGeometry.h"
 #include "core/GameError.h"
+#include "core/MediaFiles.h"
 #include "core/Players.h"
 
 #include <QFont>
@@ -82,11 +83,13 @@ int sign(int v)
 
 const std::vector<RulesPictures::StartSet> &RulesPictures::startSets()
 {
-    static const std::vector<StartSet> sets{
-        {"", {"Blue", "Red", "Green", "Yellow"}},    {"fr", {"Bleu", "Rouge", "Vert", "Jaune"}},
-        {"ge", {"Blau", "Rot", "Grün", "Gelb"}},     {"sp", {"Azul", "Rojo", "Verde", "Amarillo"}},
-        {"it", {"Blu", "Rosso", "Verde", "Giallo"}}, {"du", {"Blauw", "Rood", "Groen", "Geel"}},
-        {"we", {"Glas", "Coch", "Gwyrdd", "Melyn"}}};
+    static const std::vector<StartSet> sets{{media::kRulesStart, {"Blue", "Red", "Green", "Yellow"}},
+                                            {media::kRulesStartFr, {"Bleu", "Rouge", "Vert", "Jaune"}},
+                                            {media::kRulesStartGe, {"Blau", "Rot", "Grün", "Gelb"}},
+                                            {media::kRulesStartSp, {"Azul", "Rojo", "Verde", "Amarillo"}},
+                                            {media::kRulesStartIt, {"Blu", "Rosso", "Verde", "Giallo"}},
+                                            {media::kRulesStartDu, {"Blauw", "Rood", "Groen", "Geel"}},
+                                            {media::kRulesStartWe, {"Glas", "Coch", "Gwyrdd", "Melyn"}}};
     return sets;
 }
 

@@ -15,10 +15,10 @@ namespace kw {
 class RulesPictures
 {
   public:
-    // One language set's start picture: its file suffix and the player colours in its language.
+    // One language set's start picture: its file and the player colours in its language.
     struct StartSet
     {
-        const char *suffix;
+        const char *picture;
         std::array<const char *, 4> colourNames; // UTF-8, players 1..4
     };
 

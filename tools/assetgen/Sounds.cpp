@@ -4,6 +4,8 @@
 #include "Noise.h"
 #include "Wav.h"
 
+#include "core/MediaFiles.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -391,10 +393,11 @@ Signal cash()
 
 const std::vector<Sounds::Recipe> &Sounds::recipes()
 {
+    using namespace media::sound;
     static const std::vector<Recipe> table{
-        {"click", click},     {"click1", click1}, {"tink", tink},   {"cupdice", cupdice}, {"gong", gong},
-        {"crowd", crowd},     {"boink", boink},   {"space", space}, {"key", key},         {"boom", boom},
-        {"subping", subping}, {"laser3", laser3}, {"cash", cash},   {"cheer2", cheer2}};
+        {kClick, click},     {kClick1, click1}, {kTink, tink},   {kCupDice, cupdice}, {kGong, gong},
+        {kCrowd, crowd},     {kBoink, boink},   {kSpace, space}, {kKey, key},         {kBoom, boom},
+        {kSubping, subping}, {kLaser3, laser3}, {kCash, cash},   {kCheer2, cheer2}};
     return table;
 }
 
@@ -406,13 +409,15 @@ Signal Sounds::render(const Recipe &recipe)
     return s;
 }
 
-void Sounds::writeAll(const std::string &folder)
+void Sounds::writeAll(const std::string &root)
 {
     // Each recipe has its own generator, so they run side by side and stay reproducible.
     std::vector<std::future<void>> jobs;
     for (const Recipe &recipe : recipes())
-        jobs.push_back(std::async(std::launch::async, [&folder, &recipe] {
-            Wav::write(folder + "/" + recipe.name + ".wav", render(recipe).samples(), Signal::rate);
+        jobs.push_back(std::async(std::launch::async, [&root, &recipe] {
+            std::string file = media::soundFile(recipe.name);
+            std::replace(file.begin(), file.end(), '\\', '/');
+            Wav::write(root + "/" + file, render(recipe).samples(), Signal::rate);
         }));
     for (std::future<void> &job : jobs)
         job.get(); // rethrows a failed write

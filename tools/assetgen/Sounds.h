@@ -14,7 +14,7 @@ class Sounds
   public:
     struct Recipe
     {
-        const char *name; // file name under wav/ without ".wav"
+        const char *name; // as the game plays it (media::sound)
         Signal (*make)();
     };
 
@@ -23,8 +23,8 @@ class Sounds
     // The finished sound: synthesised, faded at both ends and normalised to just below full scale.
     static Signal render(const Recipe &recipe);
 
-    // Writes every sound as <folder>/<name>.wav.
-    static void writeAll(const std::string &folder);
+    // Writes every sound into the data tree at `root`, under its name in media::soundFile.
+    static void writeAll(const std::string &root);
 };
 
 } // namespace kw

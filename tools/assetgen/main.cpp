@@ -4,6 +4,7 @@
 #include "Sounds.h"
 
 #include "core/GameError.h"
+#include "core/MediaFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,12 +27,12 @@ int main(int argc, char **argv)
     clock.start();
     const QString root = QString::fromLocal8Bit(argv[1]);
     try {
-        for (const char *folder : {"Images", "images", "Balls", "counters", "wav"})
+        for (const char *folder : kw::media::kFolders)
             if (!QDir().mkpath(root + "/" + folder))
                 throw kw::GameError(std::string("cannot create ") + folder);
         // The sounds are synthesised while the pictures are drawn.
-        auto sounds = std::async(std::launch::async,
-                                 [wav = (root + "/wav").toStdString()] { kw::Sounds::writeAll(wav); });
+        auto sounds =
+            std::async(std::launch::async, [tree = root.toStdString()] { kw::Sounds::writeAll(tree); });
         kw::Pictures(root).writeAll();
         sounds.get();
     } catch (const kw::GameError &e) {
