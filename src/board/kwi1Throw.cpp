@@ -35,14 +35,14 @@ void kwi1::Label3_Click(int16_t index)
     making.algResults3.fill(0);
 
     switch (index) {
-    case 0: // Exit
+    case kExit:
         if (gameOver == 0 && turnCounter > 0) savegame();
         app.Titlefrm.show();
         app.Cheatchart.unload();
         unload();
         playSound("click");
         break;
-    case 1: // New Game
+    case kNewGame:
         coveredList.fill(0);
         coveredNext = 1;
         std::fill(m.board.begin() + 1, m.board.end(), int16_t{0});
@@ -51,8 +51,8 @@ void kwi1::Label3_Click(int16_t index)
         unload();
         playSound("click");
         break;
-    case 2: { // Throw Dice
-        Label3[2].setEnabled(false);
+    case kThrowDice: {
+        Label3[kThrowDice].setEnabled(false);
         services().random.randomize();
         // Throw again, unseen, while no free number can be made. With no free number at all
         // (a full board, which always holds a chain) one throw is all there is.
