@@ -417,6 +417,11 @@ void kwi1::previousposition()
     }
 }
 
+bool kwi1::isCovered(int n) const
+{
+    return m.board[static_cast<size_t>(n)] > 0;
+}
+
 bool kwi1::isSpecial(int n)
 {
     return Label1[n].foreColor() == kBlack;

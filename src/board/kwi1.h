@@ -144,6 +144,9 @@ class kwi1 : public GameForm
     // A person's click on number n: ignored while the computer is the mover (kwi1Computer.cpp).
     void personClickedNumber(int16_t n);
     bool computerIsMover() const;
+    // Whether number n (1..100) is covered: it has an owner in the game's board, which its
+    // counter shows.
+    bool isCovered(int n) const;
     // Writes the game in progress to "lastgame.inf" (kwi1Save.cpp).
     void savegame();
     // The score of player index p (0..3).

@@ -62,9 +62,9 @@ void kwi1::Label3_Click(int16_t index)
             allowednumbers2();
             int unplayable = 0, covered = 0;
             for (int n = 1; n <= 100; ++n) {
-                const bool isCovered = Image1[n].visible();
-                covered += isCovered;
-                unplayable += isCovered || allowed[static_cast<size_t>(n)] == 0;
+                const bool owned = isCovered(n);
+                covered += owned;
+                unplayable += owned || allowed[static_cast<size_t>(n)] == 0;
             }
             if (unplayable < 100 || covered == 100) break;
         }
@@ -90,8 +90,7 @@ void kwi1::Timer8_Timer()
 void kwi1::Timer5_Timer()
 {
     if (!diceThrow.revealTick()) return;
-    // Against the computer, Red moves exactly when the last turn's number is even.
-    if (turnCounter % 2 == 0 && m.computerLevel != 0) Timer6->setTimerEnabled(true);
+    if (computerIsMover()) Timer6->setTimerEnabled(true);
     if (m.timeAllowed != 0) Timer7->setTimerEnabled(true);
 }
 

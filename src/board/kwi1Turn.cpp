@@ -57,7 +57,7 @@ void kwi1::Timer1_Timer()
     const std::string name = playerName(mover.number);
     Label2->setCaption(LanguageSet::turnCaption(m.langIndex, name, toPlay));
 
-    if (p == 1 && turnCounter % 2 == 0 && m.computerLevel != 0) Label3_Click(kThrowDice);
+    if (p == 1 && computerIsMover()) Label3_Click(kThrowDice);
     if (m.timeAllowed != 0) {
         for (int i = 0; i < std::min<int>(m.numPlayers, 4); ++i)
             Label12[i].setVisible(true);
