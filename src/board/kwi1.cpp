@@ -365,7 +365,6 @@ void kwi1::colourprimes()
 
 void kwi1::positionnumbers()
 {
-    hexSize = BoardGeometry::kHexSize;
     hexStepX = BoardGeometry::kHexStepX;
     hexStepY = BoardGeometry::kHexStepY;
     forms::Label &first = Label1[1];

@@ -81,7 +81,7 @@ class kwi1 : public GameForm
     int16_t flashStep = 0;
     int16_t kwimboArg = 0; // the candidate the computer hands to checkkwimbo
     int16_t markerBlinkStep = 0;
-    double hexSize = 0, hexStepX = 0, hexStepY = 0, boardLeft = 0, boardTop = 0;
+    double hexStepX = 0, hexStepY = 0, boardLeft = 0, boardTop = 0;
 
     // Number making of the current throw; its fields are board fields under their own names.
     NumberMaking making;

@@ -297,7 +297,6 @@ TEST_F(Board, GeometryFieldsAndLabel100AutoSized)
 {
     loadBoard();
     kwi1 &b = board();
-    EXPECT_DOUBLE_EQ(b.hexSize, 471);
     EXPECT_NEAR(b.hexStepX, 407.898, 0.001);
     EXPECT_DOUBLE_EQ(b.hexStepY, 706.5);
     EXPECT_DOUBLE_EQ(b.boardLeft, 240);
