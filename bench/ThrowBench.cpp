@@ -119,7 +119,7 @@ int main(int argc, char **argv)
         dice += QRect(d->mapTo(top, QPoint(0, 0)), d->size());
     }
     const double throw0 = cpuMs();
-    board.Label3_Click(2);
+    board.Label3_Click(kw::kwi1::kThrowDice);
     runFor(1150); // the press and the cup: nothing rolls yet
     watch.watching = true;
     runFor(kThrowMs - 1150);

@@ -88,10 +88,9 @@ void highscores::Form_Load()
     const forms::StepGuard step("highscores.Form_Load");
     step([&] { centreOnScreen(); });
     step([&] { textshow(); });
-    // The board's Exit and New Game wait for Continue; touching them loads a board that is not
-    // loaded, hidden.
-    step([&] { app.kwi1.Label3[0].setEnabled(false); });
-    step([&] { app.kwi1.Label3[1].setEnabled(false); });
+    // The board's Exit and New Game wait for Continue; a board that is not loaded is loaded
+    // hidden for them.
+    step([&] { app.kwi1.enableLeaveButtons(false); });
     if (m.hsPendingRow == 0) readTables();
     for (int row = 0; row < HighScoreTable::kRows; ++row) {
         const auto i = static_cast<size_t>(row);
@@ -172,8 +171,7 @@ void highscores::Label3_Click(int index)
         step([&] { storePendingEntry(Text1->text()); });
         m.hsPendingRow = 0;
     }
-    step([&] { app.kwi1.Label3[0].setEnabled(true); });
-    step([&] { app.kwi1.Label3[1].setEnabled(true); });
+    step([&] { app.kwi1.enableLeaveButtons(true); });
     unload();
     playSound(media::sound::kClick);
 }

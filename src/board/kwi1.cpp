@@ -110,24 +110,24 @@ std::vector<Design> design()
          .visible = false},
         {.kind = Kind::Label, .name = "Label2", .caption = "Blue to Play", .left = 4680, .top = 0, .width = 3180,
          .height = 660, .font = {"Arial", 27.75f, true}, .fore = kTurnBlue, .align = Align::Center, .autoSize = true},
-        button(0, "Exit", 60, 8400, 1695),
-        button(1, "New Game", 9480, 8400, 2415),
-        button(2, "Throw Dice", 1080, 120, 2295),
+        button(kwi1::kExit, "Exit", 60, 8400, 1695),
+        button(kwi1::kNewGame, "New Game", 9480, 8400, 2415),
+        button(kwi1::kThrowDice, "Throw Dice", 1080, 120, 2295),
         die(0, 1680, 720),
         die(1, 2280, 720),
         die(2, 1680, 1320),
         die(3, 2280, 1320),
-        {.kind = Kind::Label, .name = "Label5", .index = 0, .caption = "Target Score", .left = 9960, .top = 4740,
+        {.kind = Kind::Label, .name = "Label5", .index = kwi1::kTargetCaption, .caption = "Target Score", .left = 9960, .top = 4740,
          .width = 1950, .height = 360, .font = kArial1575, .fore = kTurnBlue, .align = Align::Center,
          .autoSize = true, .visible = false},
         playerName(1, "Blue", 9360, 5640, 1080),
         playerName(2, "Red", 9360, 6240, 1080),
         playerName(3, "Green", 9240, 6840, 1200),
         playerName(4, "Yellow", 9120, 7440, 1320),
-        {.kind = Kind::Label, .name = "Label5", .index = 5, .caption = "5000", .left = 10575, .top = 5100,
+        {.kind = Kind::Label, .name = "Label5", .index = kwi1::kTargetScore, .caption = "5000", .left = 10575, .top = 5100,
          .width = 720, .height = 360, .font = kArial1575, .fore = kTurnBlue, .align = Align::Center, .autoSize = true,
          .visible = false},
-        {.kind = Kind::Label, .name = "Label5", .index = 6, .caption = "The computer is playing as red.",
+        {.kind = Kind::Label, .name = "Label5", .index = kwi1::kComputerNote, .caption = "The computer is playing as red.",
          .left = 9000, .top = 6960, .width = 2850, .height = 1200, .font = kArial1425, .fore = kGrey,
          .align = Align::Center, .visible = false},
         scoreBox(1, 5580),
@@ -205,9 +205,9 @@ const LanguageLayout::Fix kLayout[] = {
     {"Label4",   2, Prop::Left,     {keep, 1440, 1440, keep, keep, 1440, 1560}},
     {"Label4",   3, Prop::Left,     {keep, 2040, 2040, keep, keep, 2040, 2160}},
     {"Label10", -1, Prop::FontSize, {keep,   11, keep, keep, keep, keep,   11}},
-    {"Label3",   2, Prop::FontSize, {keep,   12, keep,   14, keep, keep,   12}},
-    {"Label3",   2, Prop::Left,     {keep, 1080, 1080, keep, keep, 1200, 1020}},
-    {"Label3",   2, Prop::Width,    {keep, 1815, 1815, keep, keep, 1565, 2175}},
+    {"Label3", kwi1::kThrowDice, Prop::FontSize, {keep,   12, keep,   14, keep, keep,   12}},
+    {"Label3", kwi1::kThrowDice, Prop::Left,     {keep, 1080, 1080, keep, keep, 1200, 1020}},
+    {"Label3", kwi1::kThrowDice, Prop::Width,    {keep, 1815, 1815, keep, keep, 1565, 2175}},
     {"Label13", -1, Prop::Left,     {keep, keep, keep, keep, keep, keep, 3240}},
     {"Label13", -1, Prop::Width,    {keep, keep, keep, keep, keep, keep, 1080}},
 };
@@ -304,6 +304,34 @@ void kwi1::Form_Load()
     positionnumbers();
 }
 
+void kwi1::showPlayers(int n)
+{
+    ensureLoaded();
+    for (int i = 1; i <= n; ++i) {
+        Label5[i].setVisible(true);
+        Label6[i].setVisible(true);
+    }
+}
+
+void kwi1::setComputerNote(const std::string &note)
+{
+    ensureLoaded();
+    Label5[kComputerNote].setCaption(note);
+}
+
+void kwi1::showComputerNote()
+{
+    ensureLoaded();
+    Label5[kComputerNote].setVisible(true);
+}
+
+void kwi1::enableLeaveButtons(bool enabled)
+{
+    ensureLoaded();
+    Label3[kExit].setEnabled(enabled);
+    Label3[kNewGame].setEnabled(enabled);
+}
+
 void kwi1::applyLanguageLayout()
 {
     LanguageLayout::apply(*this, kLayout, m.langIndex);
@@ -312,9 +340,9 @@ void kwi1::applyLanguageLayout()
 void kwi1::textshow()
 {
     const int l = m.langIndex;
-    Label3[0].setCaption(m.exitText);
-    Label3[1].setCaption(m.uiText(l, UiRow::NewGame));
-    Label3[2].setCaption(m.uiText(l, UiRow::ThrowDice));
+    Label3[kExit].setCaption(m.exitText);
+    Label3[kNewGame].setCaption(m.uiText(l, UiRow::NewGame));
+    Label3[kThrowDice].setCaption(m.uiText(l, UiRow::ThrowDice));
     Label14->setCaption(m.uiText(l, UiRow::CheatChart));
     Label10->setCaption(m.uiText(l, UiRow::IllegalMove));
     Label13->setCaption(m.uiText(l, UiRow::SecondsRemaining));
@@ -335,7 +363,6 @@ void kwi1::colourprimes()
 
 void kwi1::positionnumbers()
 {
-    hexSize = BoardGeometry::kHexSize;
     hexStepX = BoardGeometry::kHexStepX;
     hexStepY = BoardGeometry::kHexStepY;
     forms::Label &first = Label1[1];
@@ -384,6 +411,11 @@ void kwi1::previousposition()
         Label12[i].setCaption(std::to_string(secs));
         if (secs < 1) Label6[i + 1].setEnabled(false);
     }
+}
+
+bool kwi1::isCovered(int n) const
+{
+    return m.board[static_cast<size_t>(n)] > 0;
 }
 
 bool kwi1::isSpecial(int n)

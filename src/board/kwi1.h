@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace kw {
 
@@ -19,14 +20,29 @@ class kwi1 : public GameForm
   public:
     explicit kwi1(App &app);
 
+    // Elements of Label3, the board's buttons.
+    static constexpr int16_t kExit = 0, kNewGame = 1, kThrowDice = 2;
+    // Elements of Label5 beside the players' names (1..4).
+    static constexpr int16_t kTargetCaption = 0, kTargetScore = 5, kComputerNote = 6;
+
+    // What the set-up screens, the title and the high scores ask of the board. Each loads the
+    // board first when it is not loaded: that load is how a new or restored game is set up.
+    // Shows the names and score boxes of players 1..n.
+    void showPlayers(int n);
+    // Writes the note on the computer's colour and level; showComputerNote makes it visible.
+    void setComputerNote(const std::string &note);
+    void showComputerNote();
+    // Exit and New Game, held off while the high-score window is open.
+    void enableLeaveButtons(bool enabled);
+
     // Controls.
     forms::Array<forms::Label> Label1{this, "Label1"}; // (0) template, (1..100) the numbers
     forms::Array<forms::Image> Image1{this, "Image1"}; // (0) template, (1..100) the counters
     forms::Ref<forms::Label> Label2{this, "Label2"};   // status line
-    forms::Array<forms::Label> Label3{this, "Label3"}; // (0) Exit, (1) New Game, (2) Throw Dice
+    forms::Array<forms::Label> Label3{this, "Label3"}; // kExit, kNewGame, kThrowDice
     forms::Array<forms::Label> Label4{this, "Label4"}; // the four dice
-    forms::Array<forms::Label> Label5{
-        this, "Label5"}; // (0) target caption, (1..4) names, (5) target, (6) computer note
+    forms::Array<forms::Label> Label5{this,
+                                      "Label5"}; // kTargetCaption, (1..4) names, kTargetScore, kComputerNote
     forms::Array<forms::Label> Label6{this, "Label6"};   // (1..4) score boxes
     forms::Array<forms::Label> Label7{this, "Label7"};   // (0..6) points of the value key
     forms::Array<forms::Image> Image2{this, "Image2"};   // (0..6) balls of the value key
@@ -65,7 +81,7 @@ class kwi1 : public GameForm
     int16_t flashStep = 0;
     int16_t kwimboArg = 0; // the candidate the computer hands to checkkwimbo
     int16_t markerBlinkStep = 0;
-    double hexSize = 0, hexStepX = 0, hexStepY = 0, boardLeft = 0, boardTop = 0;
+    double hexStepX = 0, hexStepY = 0, boardLeft = 0, boardTop = 0;
 
     // Number making of the current throw; its fields are board fields under their own names.
     NumberMaking making;
@@ -127,6 +143,9 @@ class kwi1 : public GameForm
     // A person's click on number n: ignored while the computer is the mover (kwi1Computer.cpp).
     void personClickedNumber(int16_t n);
     bool computerIsMover() const;
+    // Whether number n (1..100) is covered: it has an owner in the game's board, which its
+    // counter shows.
+    bool isCovered(int n) const;
     // Writes the game in progress to "lastgame.inf" (kwi1Save.cpp).
     void savegame();
     // The score of player index p (0..3).

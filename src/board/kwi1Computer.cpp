@@ -25,7 +25,7 @@ void kwi1::Timer6_Timer()
     Timer6->setTimerEnabled(false);
     std::array<bool, 101> free{};
     for (int n = 1; n <= 100; ++n)
-        free[static_cast<size_t>(n)] = Label1[n].visible();
+        free[static_cast<size_t>(n)] = !isCovered(n);
     Random &random = services().random;
     const ComputerChoice::Board board{free, allowed, [this](int16_t n) {
                                           kwimboArg = n;

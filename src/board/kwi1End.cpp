@@ -130,7 +130,7 @@ void kwi1::checkendofgame()
     gameOver = 0;
     for (int i = 0; i <= 3; ++i)
         Label4[i].setEnabled(false);
-    Label3[2].setEnabled(true);
+    Label3[kThrowDice].setEnabled(true);
 }
 
 void kwi1::Timer10_Timer()

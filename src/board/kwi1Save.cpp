@@ -17,7 +17,7 @@ void kwi1::savegame()
     if (gameOver != 0 || turnCounter < 1) return;
     forms::StepGuard("kwi1.savegame")([&] {
         SavedGame::Captions c;
-        c.target = Label5[5].caption();
+        c.target = Label5[kTargetScore].caption();
         for (int i = 0; i < 4; ++i) {
             c.scores[static_cast<size_t>(i)] = Label6[i + 1].caption();
             c.clocks[static_cast<size_t>(i)] = Label12[i].caption();

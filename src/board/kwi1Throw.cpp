@@ -36,14 +36,14 @@ void kwi1::Label3_Click(int16_t index)
     making.algResults3.fill(0);
 
     switch (index) {
-    case 0: // Exit
+    case kExit:
         if (gameOver == 0 && turnCounter > 0) savegame();
         app.Titlefrm.show();
         app.Cheatchart.unload();
         unload();
         playSound(media::sound::kClick);
         break;
-    case 1: // New Game
+    case kNewGame:
         coveredList.fill(0);
         coveredNext = 1;
         std::fill(m.board.begin() + 1, m.board.end(), int16_t{0});
@@ -52,8 +52,8 @@ void kwi1::Label3_Click(int16_t index)
         unload();
         playSound(media::sound::kClick);
         break;
-    case 2: { // Throw Dice
-        Label3[2].setEnabled(false);
+    case kThrowDice: {
+        Label3[kThrowDice].setEnabled(false);
         services().random.randomize();
         // Throw again, unseen, while no free number can be made. With no free number at all
         // (a full board, which always holds a chain) one throw is all there is.
@@ -63,9 +63,9 @@ void kwi1::Label3_Click(int16_t index)
             allowednumbers2();
             int unplayable = 0, covered = 0;
             for (int n = 1; n <= 100; ++n) {
-                const bool isCovered = Image1[n].visible();
-                covered += isCovered;
-                unplayable += isCovered || allowed[static_cast<size_t>(n)] == 0;
+                const bool owned = isCovered(n);
+                covered += owned;
+                unplayable += owned || allowed[static_cast<size_t>(n)] == 0;
             }
             if (unplayable < 100 || covered == 100) break;
         }
@@ -91,8 +91,7 @@ void kwi1::Timer8_Timer()
 void kwi1::Timer5_Timer()
 {
     if (!diceThrow.revealTick()) return;
-    // Against the computer, Red moves exactly when the last turn's number is even.
-    if (turnCounter % 2 == 0 && m.computerLevel != 0) Timer6->setTimerEnabled(true);
+    if (computerIsMover()) Timer6->setTimerEnabled(true);
     if (m.timeAllowed != 0) Timer7->setTimerEnabled(true);
 }
 

@@ -51,14 +51,14 @@ void kwi1::Timer1_Timer()
     const Player &mover = Players::of(p + 1);
 
     LanguageLayout::apply(*this, kTurnCaption, m.langIndex);
-    for (forms::Control *c : std::initializer_list<forms::Control *>{&Label3[0], &Label3[1], &Label3[2],
-                                                                     &*Label14, &*Label13, &*Label2})
+    for (forms::Control *c : std::initializer_list<forms::Control *>{
+             &Label3[kExit], &Label3[kNewGame], &Label3[kThrowDice], &*Label14, &*Label13, &*Label2})
         c->setForeColor(mover.turnColour);
     const std::string toPlay = m.uiText(m.langIndex, UiRow::ToPlay);
     const std::string name = playerName(mover.number);
     Label2->setCaption(LanguageSet::turnCaption(m.langIndex, name, toPlay));
 
-    if (p == 1 && turnCounter % 2 == 0 && m.computerLevel != 0) Label3_Click(2);
+    if (p == 1 && computerIsMover()) Label3_Click(kThrowDice);
     if (m.timeAllowed != 0) {
         for (int i = 0; i < std::min<int>(m.numPlayers, 4); ++i)
             Label12[i].setVisible(true);

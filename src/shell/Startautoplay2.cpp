@@ -158,13 +158,12 @@ void Startautoplay2::Label7_Click()
         if (const LanguageSet *set = LanguageSet::find(l)) {
             const std::string blanks(static_cast<size_t>(i == 1 ? set->noteBlanksLevel2 : set->noteBlanks),
                                      ' ');
-            // First touch of the board: its load step sees two players and the level.
-            app.kwi1.Label5[6].setCaption(m.uiText(l, UiRow::ComputerIsRed) + blanks + Option1[i].caption());
+            // The note loads the board: its load step sees two players and the level.
+            app.kwi1.setComputerNote(m.uiText(l, UiRow::ComputerIsRed) + blanks + Option1[i].caption());
         }
     }
-    app.kwi1.Label5[2].setVisible(true);
-    app.kwi1.Label5[6].setVisible(true);
-    app.kwi1.Label6[2].setVisible(true);
+    app.kwi1.showPlayers(2);
+    app.kwi1.showComputerNote();
     app.kwi1.show();
     unload();
     playSound(media::sound::kClick);

@@ -215,11 +215,8 @@ void Startplay2::Label1_Click(int index)
     m.numPlayers = static_cast<int16_t>(index + 1);
     m.soundOn = Check1->value() == 1 ? 1 : 0;
     m.timeAllowed = Check2->value() == 1 ? timeBoxValue() : 0;
-    // The first touch loads the board, whose load step reads the settings just stored.
-    for (int i = 1; i <= m.numPlayers; ++i) {
-        app.kwi1.Label5[i].setVisible(true);
-        app.kwi1.Label6[i].setVisible(true);
-    }
+    // Showing the players loads the board, whose load step reads the settings just stored.
+    app.kwi1.showPlayers(m.numPlayers);
     if (index == 0)
         app.Startautoplay2.show();
     else

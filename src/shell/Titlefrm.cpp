@@ -260,11 +260,8 @@ void Titlefrm::Label6_Click()
     try {
         // A board left loaded and hidden (by the high scores) is made afresh for the restore.
         app.kwi1.unload();
-        // The first touch loads the board, whose load step takes the restore branch.
-        for (int i = 1; i <= m.numPlayers; ++i) {
-            app.kwi1.Label5[i].setVisible(true);
-            app.kwi1.Label6[i].setVisible(true);
-        }
+        // Showing the players loads the board, whose load step takes the restore branch.
+        app.kwi1.showPlayers(m.numPlayers);
     } catch (const std::exception &) {
         m.restoringGame = 0;
         app.kwi1.unload();

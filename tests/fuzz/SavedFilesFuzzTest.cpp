@@ -99,13 +99,13 @@ TEST_F(FileFuzz, HighScoresListWhatWasRead)
             EXPECT_EQ(w.Label8[r].caption(), m.hsName[static_cast<size_t>(r)]);
             EXPECT_EQ(w.Label9[r].caption(), HighScoreTable::shownScore(m.hsScore[static_cast<size_t>(r)]));
         }
-        EXPECT_FALSE(app->kwi1.Label3[0].enabled());
+        EXPECT_FALSE(app->kwi1.Label3[kwi1::kExit].enabled());
         paintNow(w, i);
         ASSERT_TRUE(kw::test::clickAt(w.Label3[0]));
         kw::test::flushDeletes();
         EXPECT_FALSE(w.isLoaded());
-        EXPECT_TRUE(app->kwi1.Label3[0].enabled());
-        EXPECT_TRUE(app->kwi1.Label3[1].enabled());
+        EXPECT_TRUE(app->kwi1.Label3[kwi1::kExit].enabled());
+        EXPECT_TRUE(app->kwi1.Label3[kwi1::kNewGame].enabled());
     });
 }
 

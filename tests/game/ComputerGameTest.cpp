@@ -31,8 +31,9 @@ TEST_P(ComputerGame, IsPlayedToItsEnd)
     int personMoves = 0, computerMoves = 0;
     for (int step = 0; step < 20000 && b.gameOver == 0; ++step) {
         const bool personToMove = b.turnCounter % 2 != 0; // Red moves after an even turn
-        if (personToMove && b.Label3[2].enabled() && !b.Timer1->timerEnabled() && !b.Label4[0].enabled()) {
-            click(b.Label3[2]);
+        if (personToMove && b.Label3[kwi1::kThrowDice].enabled() && !b.Timer1->timerEnabled() &&
+            !b.Label4[0].enabled()) {
+            click(b.Label3[kwi1::kThrowDice]);
         } else if (personToMove && b.Label4[0].enabled() && !b.Timer5->timerEnabled() &&
                    !b.Timer1->timerEnabled()) {
             for (int n = 1; n <= 100; ++n) {

@@ -34,7 +34,7 @@ TEST_F(NewGameFlow, OkThenTwoShowsTheBoardForTwoPlayers)
     EXPECT_TRUE(board.Label6[2].visible());
     EXPECT_FALSE(board.Label5[3].visible());
     EXPECT_FALSE(board.Label6[3].visible());
-    EXPECT_FALSE(board.Label5[6].visible());
+    EXPECT_FALSE(board.Label5[kwi1::kComputerNote].visible());
     EXPECT_FALSE(board.Label13->visible());
     EXPECT_FALSE(app->Startplay2.isLoaded());
     EXPECT_TRUE(app->Grey.isVisible());
@@ -58,8 +58,8 @@ TEST_F(NewGameFlow, OneThenAgainstTheComputerShowsATwoPlayerBoardWithTheLevel)
     EXPECT_TRUE(board.isVisible());
     EXPECT_TRUE(board.Label5[2].visible());
     EXPECT_TRUE(board.Label6[2].visible());
-    EXPECT_TRUE(board.Label5[6].visible());
-    EXPECT_EQ(board.Label5[6].caption(),
+    EXPECT_TRUE(board.Label5[kwi1::kComputerNote].visible());
+    EXPECT_EQ(board.Label5[kwi1::kComputerNote].caption(),
               m.uiText(0, UiRow::ComputerIsRed) + std::string(10, ' ') + m.uiText(0, UiRow::Level3));
     EXPECT_FALSE(app->Startautoplay2.isLoaded());
     EXPECT_EQ(h->soundNames(), (std::vector<std::string>{"click", "click", "click"}));

@@ -25,8 +25,8 @@ TEST_F(WholeGame, TwoPlayersPlayToTheChainAndTheRightPlayerWins)
     std::array<int, 2> points{};
     int mover = 0, turns = 0;
     while (b.gameOver == 0 && turns < 200) {
-        ASSERT_TRUE(b.Label3[2].enabled()) << turns;
-        click(b.Label3[2]);
+        ASSERT_TRUE(b.Label3[kwi1::kThrowDice].enabled()) << turns;
+        click(b.Label3[kwi1::kThrowDice]);
         h->scheduler.advance(2250);
         // What the player sees: the four dice.
         std::array<int16_t, 4> dice{};
@@ -68,7 +68,7 @@ TEST_F(WholeGame, TwoPlayersPlayToTheChainAndTheRightPlayerWins)
     // The best score enters the high scores; their Continue is the way on.
     ASSERT_TRUE(app->highscores.isVisible());
     click(app->highscores.Label3[0]);
-    click(b.Label3[0]); // Exit: back to the title screen
+    click(b.Label3[kwi1::kExit]); // Exit: back to the title screen
     EXPECT_TRUE(app->Titlefrm.isVisible());
     EXPECT_FALSE(b.isLoaded());
 }

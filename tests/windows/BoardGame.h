@@ -74,7 +74,7 @@ class BoardGame : public AppTest
     {
         for (int f : faces)
             h->random.pushDie(f);
-        click(b().Label3[2]);
+        click(b().Label3[kwi1::kThrowDice]);
         advance(revealMs());
     }
     // A throw, then a click on n; every number counts as makeable unless `legal` is false.

@@ -78,8 +78,8 @@ TEST_F(Restart, RestoresTheSavedPositionAndSettings)
     EXPECT_EQ(board().playerScore1, 220);
     EXPECT_EQ(board().Label12[0].caption(), "41");
     EXPECT_TRUE(board().Label6[1].enabled());
-    EXPECT_FALSE(board().Label6[2].enabled()); // out of time
-    EXPECT_FALSE(board().Label5[6].visible()); // no note on the computer's colour
+    EXPECT_FALSE(board().Label6[2].enabled());                   // out of time
+    EXPECT_FALSE(board().Label5[kwi1::kComputerNote].visible()); // no note on the computer's colour
 }
 
 TEST_F(Restart, APlayerOutOfTimeIsSkipped)
@@ -92,7 +92,7 @@ TEST_F(Restart, APlayerOutOfTimeIsSkipped)
     ASSERT_TRUE(board().isVisible());
     h->scheduler.advance(1);
     EXPECT_EQ(board().turnCounter, 5);
-    EXPECT_EQ(board().Label3[2].foreColor(), Players::of(1).turnColour);
+    EXPECT_EQ(board().Label3[kwi1::kThrowDice].foreColor(), Players::of(1).turnColour);
 }
 
 TEST_F(Restart, WithoutClocksOrBackdropAgainstTheComputer)
@@ -113,7 +113,7 @@ TEST_F(Restart, WithoutClocksOrBackdropAgainstTheComputer)
     EXPECT_TRUE(board().Label6[2].visible());
     EXPECT_TRUE(board().Label6[2].enabled());
     EXPECT_FALSE(board().Label12[0].visible());
-    EXPECT_FALSE(board().Label5[6].visible());
+    EXPECT_FALSE(board().Label5[kwi1::kComputerNote].visible());
 }
 
 TEST_F(Restart, AMissingCounterPictureLeavesItsHexagonBare)
@@ -216,7 +216,7 @@ std::vector<std::string> fileLines(const std::string &text)
 class SaveOnExit : public BoardGame
 {
   protected:
-    void exitBoard() { click(b().Label3[0]); }
+    void exitBoard() { click(b().Label3[kwi1::kExit]); }
     // The program run again on the same user folder, on its title screen; the texts are the
     // fixture's again.
     void runAgain()
@@ -317,7 +317,7 @@ TEST_F(SaveOnExit, ComesBackExactlyInTheNextRun)
     EXPECT_FALSE(b().Label1[2].visible());
     // The turn start runs at once: Red, the player to move, is to throw.
     advance(1);
-    EXPECT_EQ(b().Label3[2].foreColor(), Players::of(2).turnColour);
+    EXPECT_EQ(b().Label3[kwi1::kThrowDice].foreColor(), Players::of(2).turnColour);
 }
 
 // A game against the computer left with the computer to move: in the next run it throws and
@@ -341,7 +341,7 @@ TEST_F(SaveOnExit, AComputerGameGoesOnWithTheComputersMoveInTheNextRun)
     click(*app->Titlefrm.Label6);
     ASSERT_TRUE(b().isVisible());
     EXPECT_EQ(m().computerLevel, 3);
-    EXPECT_FALSE(b().Label5[6].visible());
+    EXPECT_FALSE(b().Label5[kwi1::kComputerNote].visible());
     EXPECT_EQ(b().turnCounter, 2);
     advance(1 + revealMs() + 1000);
     EXPECT_EQ(b().turnCounter, 3);

@@ -56,9 +56,10 @@ TEST_P(AgainstTheComputer, MakesATwoPlayerBoardWithTheNoteAndTheLevel)
     EXPECT_EQ(m.computerLevel, c.level + 1);
     auto &board = app->kwi1;
     const std::string l = std::to_string(c.lang);
-    EXPECT_EQ(board.Label5[6].caption(), "T" + l + ".29" + std::string(static_cast<size_t>(c.blanks), ' ') +
-                                             "T" + l + "." + std::to_string(17 + c.level));
-    EXPECT_TRUE(board.Label5[6].visible());
+    EXPECT_EQ(board.Label5[kwi1::kComputerNote].caption(),
+              "T" + l + ".29" + std::string(static_cast<size_t>(c.blanks), ' ') + "T" + l + "." +
+                  std::to_string(17 + c.level));
+    EXPECT_TRUE(board.Label5[kwi1::kComputerNote].visible());
     EXPECT_TRUE(board.Label5[2].visible());
     EXPECT_TRUE(board.Label6[2].visible());
     EXPECT_FALSE(board.Label6[3].visible());
@@ -81,11 +82,11 @@ INSTANTIATE_TEST_SUITE_P(EnglishAndSpanish, AgainstTheComputer,
 TEST_F(OnePlayerScreen, ALanguageWithoutTextsKeepsTheNotesDesignText)
 {
     openFromSetUp(9);
-    const std::string design = app->kwi1.Label5[6].caption();
+    const std::string design = app->kwi1.Label5[kwi1::kComputerNote].caption();
     click(*s().Label7);
     EXPECT_EQ(app->module1.computerLevel, 3);
-    EXPECT_EQ(app->kwi1.Label5[6].caption(), design);
-    EXPECT_TRUE(app->kwi1.Label5[6].visible());
+    EXPECT_EQ(app->kwi1.Label5[kwi1::kComputerNote].caption(), design);
+    EXPECT_TRUE(app->kwi1.Label5[kwi1::kComputerNote].visible());
     EXPECT_TRUE(app->kwi1.isVisible());
 }
 
@@ -99,7 +100,7 @@ TEST_F(OnePlayerScreen, PlaySoloShowsTheBoardLoadedByOne)
     EXPECT_EQ(m.computerLevel, 0);
     EXPECT_EQ(&app->kwi1.Label5[1], blueName); // not loaded again
     EXPECT_TRUE(app->kwi1.isVisible());
-    EXPECT_FALSE(app->kwi1.Label5[6].visible());
+    EXPECT_FALSE(app->kwi1.Label5[kwi1::kComputerNote].visible());
     EXPECT_FALSE(app->kwi1.Label6[2].visible());
     EXPECT_FALSE(s().isLoaded());
     EXPECT_EQ(h->soundNames(), std::vector<std::string>{"click"});

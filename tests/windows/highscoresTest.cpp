@@ -65,16 +65,16 @@ TEST_F(HighScores, FromTheSetUpScreenShowsBothTablesAsInTheFile)
     // The board is loaded hidden, its Exit and New Game disabled until Continue.
     ASSERT_TRUE(app->kwi1.isLoaded());
     EXPECT_FALSE(app->kwi1.isVisible());
-    EXPECT_FALSE(app->kwi1.Label3[0].enabled());
-    EXPECT_FALSE(app->kwi1.Label3[1].enabled());
+    EXPECT_FALSE(app->kwi1.Label3[kwi1::kExit].enabled());
+    EXPECT_FALSE(app->kwi1.Label3[kwi1::kNewGame].enabled());
     EXPECT_EQ(h->sound.played.size(), soundsBefore); // no sound
 
     h->writeUserFile("highscores.txt", "changed");
     click(w().Label3[0]);
     EXPECT_FALSE(w().isLoaded());
     EXPECT_EQ(h->userFile("highscores.txt"), "changed"); // Continue writes nothing
-    EXPECT_TRUE(app->kwi1.Label3[0].enabled());
-    EXPECT_TRUE(app->kwi1.Label3[1].enabled());
+    EXPECT_TRUE(app->kwi1.Label3[kwi1::kExit].enabled());
+    EXPECT_TRUE(app->kwi1.Label3[kwi1::kNewGame].enabled());
     EXPECT_EQ(h->soundNames().back(), "click");
 }
 
@@ -125,7 +125,7 @@ TEST_F(PendingEntry, ContinueStoresTheNameAndWritesTheWholeFile)
     app->kwi1.show();
     m().hsScore[0] = 350;
     enter(0, "Ann, \"the\" Best");
-    EXPECT_FALSE(app->kwi1.Label3[0].enabled());
+    EXPECT_FALSE(app->kwi1.Label3[kwi1::kExit].enabled());
     click(w().Label3[0]);
     EXPECT_EQ(m().hsPendingRow, 0);
     EXPECT_EQ(m().hsName[0], "Ann, \"the\" Best");
@@ -133,7 +133,7 @@ TEST_F(PendingEntry, ContinueStoresTheNameAndWritesTheWholeFile)
     for (int row = 1; row < 10; ++row)
         expected += "\r\n 0 \r\n";
     EXPECT_EQ(h->userFile("highscores.txt"), expected);
-    EXPECT_TRUE(app->kwi1.Label3[0].enabled());
+    EXPECT_TRUE(app->kwi1.Label3[kwi1::kExit].enabled());
 }
 
 TEST_F(PendingEntry, NamesReadBackAsTypedAndNoOtherRowMoves)
@@ -194,7 +194,8 @@ TEST_F(PendingEntry, AFailedWriteKeepsTheOldFileAndTheGameGoesOn)
             if (h->userFile("highscores.txt") != sampleFile()) return 2;
             if (logged.find("highscores.Label3_Click: ") == std::string::npos) return 3;
             if (w().isLoaded() || m().hsPendingRow != 0) return 4;
-            if (!app->kwi1.Label3[0].enabled() || !app->kwi1.Label3[1].enabled()) return 5;
+            if (!app->kwi1.Label3[kwi1::kExit].enabled() || !app->kwi1.Label3[kwi1::kNewGame].enabled())
+                return 5;
             return 0;
         });
         ::chmod(folder.c_str(), 0700);
@@ -253,8 +254,8 @@ TEST_P(GameEntry, OpensTheWindowWithTheNameBoxOnTheNewRow)
         EXPECT_EQ(w().Label9[first + i].caption(), c.shown[static_cast<size_t>(i)]) << i;
     EXPECT_TRUE(w().Text1->visible());
     EXPECT_FLOAT_EQ(w().Text1->top(), c.nameBoxTop);
-    EXPECT_FALSE(app->kwi1.Label3[0].enabled());
-    EXPECT_FALSE(app->kwi1.Label3[1].enabled());
+    EXPECT_FALSE(app->kwi1.Label3[kwi1::kExit].enabled());
+    EXPECT_FALSE(app->kwi1.Label3[kwi1::kNewGame].enabled());
 }
 
 // clang-format off
@@ -357,7 +358,7 @@ TEST_F(HighScores, FirstStartSoloEntryIsWrittenByContinue)
     for (int row = 1; row < 10; ++row)
         expected += "\r\n 0 \r\n";
     EXPECT_EQ(h->userFile("highscores.txt"), expected);
-    EXPECT_TRUE(app->kwi1.Label3[0].enabled());
+    EXPECT_TRUE(app->kwi1.Label3[kwi1::kExit].enabled());
 }
 
 TEST_F(HighScores, AWindowLeftOpenIsNotLoadedAgain)
@@ -376,7 +377,7 @@ TEST_F(HighScores, AWindowLeftOpenIsNotLoadedAgain)
     EXPECT_EQ(w().Label9[3].caption(), "700");
     EXPECT_EQ(w().Label9[5].caption(), " 300"); // the other table as shown before
     EXPECT_TRUE(w().Text1->visible());
-    EXPECT_TRUE(app->kwi1.Label3[0].enabled()); // the load step did not run again
+    EXPECT_TRUE(app->kwi1.Label3[kwi1::kExit].enabled()); // the load step did not run again
 }
 
 } // namespace

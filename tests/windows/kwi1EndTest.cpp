@@ -29,7 +29,7 @@ TEST_F(BoardEnd, AChainEndsTheGameWithTheBonusAndTheResult)
     EXPECT_FALSE(timer(1).running());
     EXPECT_TRUE(timer(10).running());
     EXPECT_TRUE(timer(3).running());
-    EXPECT_FALSE(k.Label3[2].enabled());
+    EXPECT_FALSE(k.Label3[kwi1::kThrowDice].enabled());
     EXPECT_EQ(k.Label6[1].caption(), "500");
 
     advance(250);
@@ -152,7 +152,7 @@ TEST_F(BoardEnd, SomePlayersOutOfTimeLetTheGameGoOn)
     advance(7000); // Blue out
     EXPECT_EQ(b().gameOver, 0);
     EXPECT_EQ(b().Label2->caption(), turnCaption(2));
-    EXPECT_TRUE(b().Label3[2].enabled());
+    EXPECT_TRUE(b().Label3[kwi1::kThrowDice].enabled());
 }
 
 TEST_F(BoardEnd, TheSoloPlayerOutOfTimeEndsTheGameAtOnce)

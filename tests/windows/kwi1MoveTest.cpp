@@ -238,7 +238,7 @@ TEST_P(BoardMoveIgnored, AClickOutsideItsMomentDoesNothing)
     case When::BeforeTheThrow:
         break;
     case When::WhileRolling:
-        click(b().Label3[2]);
+        click(b().Label3[kwi1::kThrowDice]);
         advance(1600); // rolling, one die shown
         ASSERT_TRUE(b().Label4[0].enabled());
         break;
@@ -333,7 +333,7 @@ TEST_F(BoardMoveMissingPicture, ScoresCoversAndLogsIt)
     EXPECT_EQ(sounds(), (std::vector<std::string>{"cupdice", "space"}));
     advance(2000);
     EXPECT_EQ(b().Label2->caption(), turnCaption(2));
-    EXPECT_TRUE(b().Label3[2].enabled());
+    EXPECT_TRUE(b().Label3[kwi1::kThrowDice].enabled());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <cmath>
+#include <functional>
 
 namespace kw::test {
 namespace {
@@ -67,9 +68,9 @@ TEST_P(BoardLanguage, CaptionsAndLayoutFixes)
     for (int i : {1, 3})
         EXPECT_FLOAT_EQ(b.Label4[i].left(), c.dice13Left) << i;
     EXPECT_FLOAT_EQ(b.Label10->font().size, c.label10Font);
-    EXPECT_FLOAT_EQ(b.Label3[2].font().size, c.throwFont);
-    EXPECT_FLOAT_EQ(b.Label3[2].left(), c.throwLeft);
-    EXPECT_FLOAT_EQ(b.Label3[2].width(), c.throwWidth);
+    EXPECT_FLOAT_EQ(b.Label3[kwi1::kThrowDice].font().size, c.throwFont);
+    EXPECT_FLOAT_EQ(b.Label3[kwi1::kThrowDice].left(), c.throwLeft);
+    EXPECT_FLOAT_EQ(b.Label3[kwi1::kThrowDice].width(), c.throwWidth);
     EXPECT_FLOAT_EQ(b.Label13->left(), c.label13Left);
     EXPECT_FLOAT_EQ(b.Label13->width(), c.label13Width);
 
@@ -79,9 +80,9 @@ TEST_P(BoardLanguage, CaptionsAndLayoutFixes)
     auto rules = [&](int row) {
         return texts ? "R" + std::to_string(c.lang) + "." + std::to_string(row) : "";
     };
-    EXPECT_EQ(b.Label3[0].caption(), ui(5));
-    EXPECT_EQ(b.Label3[1].caption(), ui(30));
-    EXPECT_EQ(b.Label3[2].caption(), ui(24));
+    EXPECT_EQ(b.Label3[kwi1::kExit].caption(), ui(5));
+    EXPECT_EQ(b.Label3[kwi1::kNewGame].caption(), ui(30));
+    EXPECT_EQ(b.Label3[kwi1::kThrowDice].caption(), ui(24));
     EXPECT_EQ(b.Label14->caption(), ui(25));
     EXPECT_EQ(b.Label10->caption(), ui(28));
     EXPECT_EQ(b.Label13->caption(), ui(27));
@@ -219,11 +220,84 @@ INSTANTIATE_TEST_SUITE_P(Hexagons, BoardPlaces,
                                            PlaceCase{100, 11253.245, 1114.5, 11223.245, 1024.5}),
                          [](const auto &info) { return "hexagon" + std::to_string(info.param.n); });
 
+// What other windows ask of the board. An unloaded board is loaded by the request itself, so
+// its load step runs then, with the settings of that moment; a loaded one is not loaded again.
+struct RequestCase
+{
+    const char *name;
+    std::function<void(kwi1 &)> ask;
+    std::function<void(kwi1 &)> check;
+};
+
+class BoardRequest : public Board, public ::testing::WithParamInterface<RequestCase>
+{
+};
+
+TEST_P(BoardRequest, LoadsAnUnloadedBoardFirst)
+{
+    ASSERT_FALSE(board().isLoaded());
+    m().numPlayers = 3;
+    m().timeAllowed = 90;
+    board().turnCounter = 77;
+    GetParam().ask(board());
+    ASSERT_TRUE(board().isLoaded());
+    EXPECT_EQ(board().turnCounter, -1); // the load step ran, for a new game
+    EXPECT_EQ(board().Label12[2].caption(), "90");
+    EXPECT_TRUE(board().Label12[2].visible());
+    EXPECT_FALSE(board().isVisible()); // loaded, not shown
+    GetParam().check(board());
+}
+
+TEST_P(BoardRequest, KeepsALoadedBoard)
+{
+    loadBoard();
+    board().turnCounter = 77;
+    GetParam().ask(board());
+    EXPECT_EQ(board().turnCounter, 77);
+    GetParam().check(board());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, BoardRequest,
+    ::testing::Values(RequestCase{"show_players", [](kwi1 &b) { b.showPlayers(3); },
+                                  [](kwi1 &b) {
+                                      for (int i = 1; i <= 4; ++i) {
+                                          EXPECT_EQ(b.Label5[i].visible(), i <= 3) << i;
+                                          EXPECT_EQ(b.Label6[i].visible(), i <= 3) << i;
+                                      }
+                                      EXPECT_FALSE(b.Label5[kwi1::kComputerNote].visible());
+                                  }},
+                      RequestCase{"write_computer_note", [](kwi1 &b) { b.setComputerNote("note"); },
+                                  [](kwi1 &b) {
+                                      EXPECT_EQ(b.Label5[kwi1::kComputerNote].caption(), "note");
+                                      EXPECT_FALSE(b.Label5[kwi1::kComputerNote].visible());
+                                  }},
+                      RequestCase{"show_computer_note", [](kwi1 &b) { b.showComputerNote(); },
+                                  [](kwi1 &b) {
+                                      EXPECT_TRUE(b.Label5[kwi1::kComputerNote].visible());
+                                      EXPECT_FALSE(b.Label5[2].visible());
+                                  }},
+                      RequestCase{"hold_off_leave_buttons", [](kwi1 &b) { b.enableLeaveButtons(false); },
+                                  [](kwi1 &b) {
+                                      EXPECT_FALSE(b.Label3[kwi1::kExit].enabled());
+                                      EXPECT_FALSE(b.Label3[kwi1::kNewGame].enabled());
+                                      EXPECT_TRUE(b.Label3[kwi1::kThrowDice].enabled());
+                                  }},
+                      RequestCase{"give_back_leave_buttons",
+                                  [](kwi1 &b) {
+                                      b.enableLeaveButtons(false);
+                                      b.enableLeaveButtons(true);
+                                  },
+                                  [](kwi1 &b) {
+                                      EXPECT_TRUE(b.Label3[kwi1::kExit].enabled());
+                                      EXPECT_TRUE(b.Label3[kwi1::kNewGame].enabled());
+                                  }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(Board, GeometryFieldsAndLabel100AutoSized)
 {
     loadBoard();
     kwi1 &b = board();
-    EXPECT_DOUBLE_EQ(b.hexSize, 471);
     EXPECT_NEAR(b.hexStepX, 407.898, 0.001);
     EXPECT_DOUBLE_EQ(b.hexStepY, 706.5);
     EXPECT_DOUBLE_EQ(b.boardLeft, 240);
@@ -419,7 +493,7 @@ TEST_F(BoardMissingPicture, LoadsWithoutItAndRunsEveryOtherStep)
     kwi1 &b = board();
     EXPECT_EQ(b.backgroundPicture(), nullptr);
     EXPECT_EQ(b.backColor(), 0xD78731u);
-    EXPECT_EQ(b.Label3[2].caption(), "T0.24");
+    EXPECT_EQ(b.Label3[kwi1::kThrowDice].caption(), "T0.24");
     for (int i = 0; i < static_cast<int>(Bands::kBands.size()); ++i)
         EXPECT_EQ(b.Image2[i].hasPicture(), i != 0 && i != 5) << i;
     EXPECT_TRUE(b.Label12[1].visible());

@@ -33,8 +33,8 @@ TEST_P(BoardThrowTimeline, RollsRevealsAndStartsTheMoversTimers)
     b().turnCounter = c.turnCounter;
     for (int f : {2, 3, 5, 6})
         h->random.pushDie(f);
-    click(b().Label3[2]);
-    EXPECT_FALSE(b().Label3[2].enabled());
+    click(b().Label3[kwi1::kThrowDice]);
+    EXPECT_FALSE(b().Label3[kwi1::kThrowDice].enabled());
     EXPECT_EQ(sounds(), c.sound ? std::vector<std::string>{"cupdice"} : std::vector<std::string>{});
     EXPECT_EQ(h->random.reseeds, 1);
     EXPECT_TRUE(b().allowed[10]); // 2 + 3 + 5 = 10 .. every throw makes several numbers
@@ -63,7 +63,7 @@ TEST_P(BoardThrowTimeline, RollsRevealsAndStartsTheMoversTimers)
     EXPECT_FALSE(timer(8).running());
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(b().Label4[i].caption(), values[static_cast<size_t>(i)]) << i;
-    EXPECT_FALSE(b().Label3[2].enabled()); // until the next turn start
+    EXPECT_FALSE(b().Label3[kwi1::kThrowDice].enabled()); // until the next turn start
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BoardThrowTimeline,
@@ -96,7 +96,7 @@ TEST_F(BoardThrow, ADieThatIsNotDrawnShowsOneAtFirstAndKeepsItsValueLater)
     h->random.push({0.001});
     h->random.pushDie(4);
     h->random.pushDie(4);
-    click(b().Label3[2]);
+    click(b().Label3[kwi1::kThrowDice]);
     advance(1050);
     EXPECT_EQ(b().Label4[1].caption(), "1");
 
@@ -108,7 +108,7 @@ TEST_F(BoardThrow, ADieThatIsNotDrawnShowsOneAtFirstAndKeepsItsValueLater)
     h->random.push({0.0});
     h->random.pushDie(5);
     h->random.pushDie(6);
-    click(b().Label3[2]);
+    click(b().Label3[kwi1::kThrowDice]);
     advance(1050);
     EXPECT_EQ(b().Label4[0].caption(), "2");
     EXPECT_EQ(b().Label4[1].caption(), "3");
@@ -137,7 +137,7 @@ TEST_F(BoardThrow, ThrowsAgainUnseenWhileNoFreeNumberCanBeMadeAndPlaysTheCupOnce
         h->random.pushDie(f);
     for (int f : making97)
         h->random.pushDie(f);
-    click(b().Label3[2]);
+    click(b().Label3[kwi1::kThrowDice]);
     EXPECT_TRUE(h->random.script.empty()); // both throws were drawn
     EXPECT_EQ(h->random.reseeds, 1);
     EXPECT_EQ(sounds(), std::vector<std::string>{"cupdice"});
@@ -163,7 +163,7 @@ TEST_F(BoardThrow, AFullBoardEndsTheThrowAfterOneDraw)
     });
     for (int f : {1, 2, 3, 4})
         h->random.pushDie(f);
-    b().Label3_Click(2);
+    b().Label3_Click(kwi1::kThrowDice);
     done = true;
     watchdog.join();
     EXPECT_TRUE(h->random.script.empty());
@@ -185,7 +185,7 @@ TEST_F(BoardThrow, TheDiceWearTheColourOfThePlayerOnTheStatusLine)
     for (const Case &c : cases) {
         start(4);
         b().Label2->setForeColor(c.status);
-        b().Label3_Click(2);
+        b().Label3_Click(kwi1::kThrowDice);
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(b().Label4[i].backColor(), c.back) << std::hex << c.status;
             EXPECT_EQ(b().Label4[i].foreColor(), c.fore) << std::hex << c.status;
@@ -196,10 +196,10 @@ TEST_F(BoardThrow, TheDiceWearTheColourOfThePlayerOnTheStatusLine)
 TEST_F(BoardThrow, ThrowDiceCannotBePressedAgainWhileTheDiceRoll)
 {
     start(2);
-    click(b().Label3[2]);
+    click(b().Label3[kwi1::kThrowDice]);
     const auto dice = b().dice;
     advance(500);
-    click(b().Label3[2]);
+    click(b().Label3[kwi1::kThrowDice]);
     EXPECT_EQ(h->random.reseeds, 1);
     EXPECT_EQ(b().dice, dice);
 }
@@ -262,7 +262,7 @@ TEST_P(BoardLeave, ClosesTheBoardAndTheChartAndStopsEveryTimer)
     case Moment::WaitingForThrow:
         break;
     case Moment::Rolling:
-        click(b().Label3[2]);
+        click(b().Label3[kwi1::kThrowDice]);
         advance(1300);
         break;
     case Moment::WaitingForNumber:

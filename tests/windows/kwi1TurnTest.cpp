@@ -16,17 +16,21 @@ TEST_F(BoardTurn, TheNextPlayerInColourOrderIsToPlayTwoSecondsAfterTheMove)
         play(40 + turn);
         advance(1999);
         EXPECT_TRUE(timer(1).running());
-        EXPECT_FALSE(b().Label3[2].enabled());
+        EXPECT_FALSE(b().Label3[kwi1::kThrowDice].enabled());
         advance(1);
         EXPECT_FALSE(timer(1).running());
         const int next = (turn + 1) % 4 + 1;
         EXPECT_EQ(b().Label2->caption(), turnCaption(next)) << turn;
         const uint32_t c = Players::of(next).turnColour;
-        const std::vector<forms::Label *> coloured{&b().Label3[0], &b().Label3[1], &b().Label3[2],
-                                                   &*b().Label14,  &*b().Label13,  &*b().Label2};
+        const std::vector<forms::Label *> coloured{&b().Label3[kwi1::kExit],
+                                                   &b().Label3[kwi1::kNewGame],
+                                                   &b().Label3[kwi1::kThrowDice],
+                                                   &*b().Label14,
+                                                   &*b().Label13,
+                                                   &*b().Label2};
         for (forms::Label *ctl : coloured)
             EXPECT_EQ(ctl->foreColor(), c) << ctl->name() << " " << turn;
-        EXPECT_TRUE(b().Label3[2].enabled());
+        EXPECT_TRUE(b().Label3[kwi1::kThrowDice].enabled());
         for (int i = 0; i < 4; ++i)
             EXPECT_FALSE(b().Label4[i].enabled()) << i;
         EXPECT_EQ(b().turnCounter, turn);
@@ -94,7 +98,7 @@ TEST_F(BoardTurn, OnTheComputersTurnTheTurnStartThrows)
     start(2, true, 0, 2);
     playAndWait(40);
     EXPECT_EQ(b().Label2->caption(), turnCaption(2));
-    EXPECT_FALSE(b().Label3[2].enabled());
+    EXPECT_FALSE(b().Label3[kwi1::kThrowDice].enabled());
     EXPECT_EQ(sounds().back(), "cupdice");
     advance(2250);
     EXPECT_TRUE(timer(6).running()); // the computer's move follows from its timer

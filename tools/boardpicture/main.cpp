@@ -32,7 +32,7 @@ bool playTurns(kw::App &app, kw::FakeServices &s, int turns)
 {
     kw::kwi1 &b = app.kwi1;
     for (int t = 0; t < turns && b.gameOver == 0; ++t) {
-        if (!click(b.Label3[2])) return false;
+        if (!click(b.Label3[kw::kwi1::kThrowDice])) return false;
         s.scheduler.advance(2250);
         std::array<int16_t, 4> dice{};
         for (int i = 0; i < 4; ++i)
