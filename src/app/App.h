@@ -46,7 +46,7 @@ class App
     std::unique_ptr<Windows> windows_;
 
   public:
-    // The windows by name, as the game calls them (app.kwi1.Label1 …).
+    // The windows by name, as the game calls them (app.kwi1, app.Titlefrm …).
     kw::Titlefrm &Titlefrm;
     kw::languages &languages;
     kw::Grey &Grey;

@@ -1,4 +1,5 @@
 #include "core/FieldReader.h"
+#include "core/LanguageSets.h"
 #include "fuzz/FileFuzz.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ std::vector<std::string> cells(const TextTable &t, int rows)
 {
     std::vector<std::string> out;
     for (int row = 1; row <= rows; ++row)
-        for (int lang = 0; lang <= 6; ++lang)
+        for (int lang = 0; lang < LanguageSet::kCount; ++lang)
             out.push_back(t(lang, row));
     return out;
 }
@@ -147,7 +148,7 @@ TEST_F(FileFuzz, LanguageWindowLoadsWholeOrFallsBackUsable)
     fuzz("text\\languages.csv", dataFile("text/languages.csv"), kVariants, [&](const Variant &v, uint64_t i) {
         std::vector<std::string> before;
         for (int r = 0; r <= 13; ++r)
-            for (int c = 0; c <= 6; ++c)
+            for (int c = 0; c < LanguageSet::kCount; ++c)
                 before.push_back(w.langNames(c, r));
         reload(w);
         std::vector<std::string> fields = fieldsOf(v, 105);

@@ -1,3 +1,4 @@
+#include "core/LanguageSets.h"
 #include "core/MediaFiles.h"
 #include "fuzz/StderrCatcher.h"
 #include "support/Harness.h"
@@ -207,7 +208,7 @@ TEST_P(Layout, EnglishUncoversTheTeachersGuide)
     EXPECT_FLOAT_EQ(t.Label6->left(), c.restartLeft);
     EXPECT_FLOAT_EQ(t.Label6->width(), c.restartWidth);
     // Languages past Welsh have names but no texts.
-    EXPECT_EQ(t.Label6->caption(), c.lang <= 6 ? "T" + std::to_string(c.lang) + ".7" : "");
+    EXPECT_EQ(t.Label6->caption(), c.lang < LanguageSet::kCount ? "T" + std::to_string(c.lang) + ".7" : "");
     // A click where the Teachers' Guide button is reaches it only when it is uncovered.
     click(*t.Label9);
     EXPECT_EQ(app->TeacherGuide.isVisible(), c.lang == 0);

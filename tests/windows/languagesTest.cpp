@@ -1,3 +1,4 @@
+#include "core/LanguageSets.h"
 #include "support/Harness.h"
 
 #include <filesystem>
@@ -42,7 +43,7 @@ class LanguagesTest : public AppTest
     void expectNames(languages &w, int c)
     {
         for (int i = 0; i < 14; ++i)
-            EXPECT_EQ(w.Option1[i].caption(), c <= 6 ? name(c, i) : "") << "option " << i;
+            EXPECT_EQ(w.Option1[i].caption(), c < LanguageSet::kCount ? name(c, i) : "") << "option " << i;
     }
     static void choose(forms::OptionButton &o)
     {
