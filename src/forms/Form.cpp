@@ -65,6 +65,19 @@ Slot &Form::slot(const std::string &name)
     return *s;
 }
 
+std::vector<FontSpec> Form::captionFonts() const
+{
+    std::vector<FontSpec> fonts;
+    if (!makeDesign_) return fonts;
+    for (const Design &d : design_.empty() ? makeDesign_() : design_) {
+        const bool text = d.kind == Kind::Label || d.kind == Kind::Frame || d.kind == Kind::CheckBox ||
+                          d.kind == Kind::OptionButton || d.kind == Kind::TextBox ||
+                          d.kind == Kind::CommandButton;
+        if (text && std::find(fonts.begin(), fonts.end(), d.font) == fonts.end()) fonts.push_back(d.font);
+    }
+    return fonts;
+}
+
 Control &Form::control(const std::string &name, int index)
 {
     ensureLoaded();

@@ -52,6 +52,9 @@ class Form
     Services &services() const { return services_; }
 
     void load();
+    // The fonts of the design's captions, so that their engines can be made before the first
+    // load; makes the design table only, never the window.
+    std::vector<FontSpec> captionFonts() const;
     void ensureLoaded()
     {
         if (!loaded_) load();
