@@ -469,12 +469,15 @@ QImage Form::readPicture(const std::string &gameName) const
     if (file) img = readSimpleBmp(file->fd(), file->size());
     // Any other kind of file is read whole and handed to Qt.
     if (const auto bytes = img.isNull() && file ? file->readAll() : std::nullopt) {
-        if (bytes->startsWith("\x89PNG")) {
-            // Read by Qt's own PNG reader without asking every image plug-in first, which
-            // would load them all.
+        // A PNG or JPEG file is read by its own reader without asking every image plug-in
+        // first, which would load them all.
+        const char *format = bytes->startsWith("\x89PNG")        ? "png"
+                             : bytes->startsWith("\xFF\xD8\xFF") ? "jpeg"
+                                                                 : nullptr;
+        if (format) {
             QByteArray data = *bytes; // shared, not copied
             QBuffer buffer(&data);
-            QImageReader reader(&buffer, "png");
+            QImageReader reader(&buffer, format);
             reader.setAutoDetectImageFormat(false);
             img = reader.read();
         }

@@ -2,7 +2,6 @@
 #include "support/Harness.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QObject>
 
 namespace kw::test {
@@ -52,14 +51,6 @@ int fontSearchesToFirstPaint(forms::Form &f)
     f.show();
     f.window()->grab();
     return searches.count();
-}
-
-void processEventsFor(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 TEST(PreparedFonts, AWindowWhoseFontsWerePreparedMakesNoFontAtItsFirstAppearance)

@@ -1,0 +1,62 @@
+#include "support/FreshProcess.h"
+#include "support/Harness.h"
+
+#include <QImage>
+#include <QStringList>
+#include <cstdio>
+#include <link.h>
+
+namespace kw::test {
+namespace {
+
+// The image plug-ins loaded into this process, by file name.
+QStringList loadedImagePlugins()
+{
+    QStringList names;
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *data) {
+            const QString path = QString::fromLocal8Bit(info->dlpi_name);
+            if (path.contains("/imageformats/"))
+                static_cast<QStringList *>(data)->append(path.section('/', -1));
+            return 0;
+        },
+        &names);
+    names.sort();
+    return names;
+}
+
+// In a fresh process, so that no other test has loaded a plug-in: each picture of the set-up
+// and board windows is read by its own format's reader alone, as Qt would read it.
+TEST(PicturePlugins, APngOrJpegPictureLoadsOnlyItsOwnReader)
+{
+    const FreshRun run = runFresh("PicturePluginsFresh", 30);
+    ASSERT_TRUE(run.finished) << "the child hung";
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("plug-ins: libqjpeg.so\n")) << run.out.toStdString();
+}
+
+class PicturePluginsFresh : public ::testing::Test
+{
+  public:
+    void TestBody() override
+    {
+        Harness h;
+        forms::Form f(h.services, "Pictures", {}, nullptr);
+        const std::vector<std::string> names = {"Images\\icon_small.png", "Images\\logo2.jpg"};
+        std::vector<QImage> read;
+        for (const std::string &name : names)
+            read.push_back(f.readPicture(name));
+        std::printf("plug-ins: %s\n", qPrintable(loadedImagePlugins().join(' ')));
+        // The same pixels as Qt's own choice of reader, which asks the plug-ins in turn.
+        for (size_t i = 0; i < names.size(); ++i)
+            EXPECT_EQ(read[i], QImage(QString::fromStdString(h.services.paths.resolve(names[i]))))
+                << names[i];
+        std::fflush(stdout);
+    }
+};
+
+[[maybe_unused]] const bool kChildRegistered = registerFreshChild(
+    "PicturePluginsFresh", __FILE__, __LINE__, []() -> ::testing::Test * { return new PicturePluginsFresh; });
+
+} // namespace
+} // namespace kw::test
