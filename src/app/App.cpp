@@ -50,10 +50,12 @@ App::~App() = default;
 void App::start()
 {
     Titlefrm.show();
-    // The sound back end loads, and the set-up screen's fonts are made, once the title screen
-    // is on screen, so that neither the start nor the first click waits for them.
+    // The sound back end and the picture reader load, and the set-up screen's fonts are made,
+    // once the title screen is on screen, so that neither the start nor the first click waits
+    // for them.
     whenFirstPaintedAndIdle(&waiting_, [this] {
         services.sound.prepare();
+        forms::Form::prepareJpegReader();
         forms::prepareFonts(&waiting_, Startplay2.captionFonts());
     });
 }

@@ -456,6 +456,14 @@ void Form::fire(const char *event, const std::function<void()> &body)
     }
 }
 
+void Form::prepareJpegReader()
+{
+    QBuffer none;
+    QImageReader reader(&none, "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    reader.canRead(); // makes the plug-in's reader, which loads it
+}
+
 QImage Form::readPicture(const std::string &gameName) const
 {
     const QString path = QString::fromStdString(services_.paths.resolve(gameName));

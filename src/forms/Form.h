@@ -105,6 +105,9 @@ class Form
 
     // Reads a picture file of the data tree; throws GameError when it cannot.
     QImage readPicture(const std::string &gameName) const;
+    // Loads the JPEG reader, the format of most of the game's pictures, so that the first
+    // window to show one does not wait for the library; harmless to call again.
+    static void prepareJpegReader();
     const QImage *backgroundPicture() const { return picture_.isNull() ? nullptr : &picture_; }
     bool isBackdrop() const { return window_.style == WindowStyle::Backdrop; }
     // The window manager asked to close the window: only a window with a close box obeys.

@@ -1,29 +1,13 @@
 #include "support/FreshProcess.h"
 #include "support/Harness.h"
+#include "support/ImagePlugins.h"
 
 #include <QImage>
 #include <QStringList>
 #include <cstdio>
-#include <link.h>
 
 namespace kw::test {
 namespace {
-
-// The image plug-ins loaded into this process, by file name.
-QStringList loadedImagePlugins()
-{
-    QStringList names;
-    dl_iterate_phdr(
-        [](dl_phdr_info *info, size_t, void *data) {
-            const QString path = QString::fromLocal8Bit(info->dlpi_name);
-            if (path.contains("/imageformats/"))
-                static_cast<QStringList *>(data)->append(path.section('/', -1));
-            return 0;
-        },
-        &names);
-    names.sort();
-    return names;
-}
 
 // In a fresh process, so that no other test has loaded a plug-in: each picture of the set-up
 // and board windows is read by its own format's reader alone, as Qt would read it.

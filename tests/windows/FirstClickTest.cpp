@@ -1,6 +1,7 @@
 #include "support/FontSearches.h"
 #include "support/FreshProcess.h"
 #include "support/Harness.h"
+#include "support/ImagePlugins.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -8,10 +9,11 @@
 namespace kw::test {
 namespace {
 
-// In a fresh process, so that no other test has made the set-up screen's fonts: the title
-// screen is shown and left idle as a user leaves it, then its "OK" opens the set-up screen.
-// The fonts that screen shows are made while the title waits, not in the click.
-TEST(FirstClick, TheTitlesOkMakesNoFontOfTheSetUpScreen)
+// In a fresh process, so that no other test has made the set-up screen's fonts or loaded a
+// picture reader: the title screen is shown and left idle as a user leaves it, then its "OK"
+// opens the set-up screen. The fonts that screen shows are made, and the reader of its logo
+// loaded, while the title waits, not in the click.
+TEST(FirstClick, TheTitlesOkMakesNoFontAndLoadsNoReaderOfTheSetUpScreen)
 {
     const FreshRun run = runFresh("FirstClickFresh", 30);
     ASSERT_TRUE(run.finished) << "the child hung";
@@ -22,6 +24,7 @@ TEST(FirstClick, TheTitlesOkMakesNoFontOfTheSetUpScreen)
             std::sscanf(line.toUtf8().constData(), "first-click %d %d", &loadedBefore, &searches);
     EXPECT_EQ(loadedBefore, 0) << "the set-up screen was loaded before its time";
     EXPECT_EQ(searches, 0) << "fonts made inside the click";
+    EXPECT_TRUE(run.out.contains("plug-ins before: libqjpeg.so\n")) << run.out.toStdString();
 }
 
 // The child's half, there only in the child.
@@ -33,6 +36,7 @@ class FirstClickFresh : public AppTest
         app->start();
         processEventsFor(500); // painted, then idle
         const bool loadedBefore = app->Startplay2.isLoaded();
+        std::printf("plug-ins before: %s\n", qPrintable(loadedImagePlugins().join(' ')));
         const FontSearches searches;
         click(*app->Titlefrm.Label5);
         ASSERT_TRUE(app->Startplay2.isVisible());
