@@ -13,10 +13,8 @@ namespace {
 // and board windows is read by its own format's reader alone, as Qt would read it.
 TEST(PicturePlugins, APngOrJpegPictureLoadsOnlyItsOwnReader)
 {
-    const FreshRun run = runFresh("PicturePluginsFresh", 30);
-    ASSERT_TRUE(run.finished) << "the child hung";
-    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains("plug-ins: libqjpeg.so\n")) << run.out.toStdString();
+    const QString out = freshOutput("PicturePluginsFresh", 30);
+    EXPECT_TRUE(out.contains("plug-ins: libqjpeg.so\n")) << out.toStdString();
 }
 
 class PicturePluginsFresh : public ::testing::Test

@@ -29,6 +29,14 @@ FreshRun runFresh(const char *suite, int seconds)
     return run;
 }
 
+QString freshOutput(const char *suite, int seconds)
+{
+    const FreshRun run = runFresh(suite, seconds);
+    EXPECT_TRUE(run.finished) << suite << " hung";
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    return run.out;
+}
+
 bool registerFreshChild(const char *suite, const char *file, int line, ::testing::Test *(*make)())
 {
     if (qEnvironmentVariable(kChildVariable) != QLatin1String(suite)) return false;

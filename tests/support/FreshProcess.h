@@ -17,6 +17,10 @@ struct FreshRun
 // has loaded or made is there), for at most `seconds`.
 FreshRun runFresh(const char *suite, int seconds);
 
+// What the test `suite`.Child printed, run as runFresh runs it; a hang or a failure of the
+// child fails the calling test.
+QString freshOutput(const char *suite, int seconds);
+
 // Registers the test `suite`.Child, made by `make`, only in the process runFresh starts for it.
 bool registerFreshChild(const char *suite, const char *file, int line, ::testing::Test *(*make)());
 

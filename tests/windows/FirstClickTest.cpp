@@ -15,16 +15,14 @@ namespace {
 // loaded, while the title waits, not in the click.
 TEST(FirstClick, TheTitlesOkMakesNoFontAndLoadsNoReaderOfTheSetUpScreen)
 {
-    const FreshRun run = runFresh("FirstClickFresh", 30);
-    ASSERT_TRUE(run.finished) << "the child hung";
-    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    const QString out = freshOutput("FirstClickFresh", 30);
     int loadedBefore = -1, searches = -1;
-    for (const QString &line : run.out.split('\n'))
+    for (const QString &line : out.split('\n'))
         if (line.startsWith("first-click "))
             std::sscanf(line.toUtf8().constData(), "first-click %d %d", &loadedBefore, &searches);
     EXPECT_EQ(loadedBefore, 0) << "the set-up screen was loaded before its time";
     EXPECT_EQ(searches, 0) << "fonts made inside the click";
-    EXPECT_TRUE(run.out.contains("plug-ins before: libqjpeg.so\n")) << run.out.toStdString();
+    EXPECT_TRUE(out.contains("plug-ins before: libqjpeg.so\n")) << out.toStdString();
 }
 
 // The child's half, there only in the child.
