@@ -82,12 +82,12 @@ void prepareInTurn(QObject *context, std::vector<QFont> fonts)
 
 } // namespace
 
-void prepareFonts(QObject *context, const std::vector<FontSpec> &specs)
+void prepareFonts(QObject *context, const std::vector<FontSpec> &designed)
 {
     // Widgets lay out their text in the application's font before a control's own is set.
     std::vector<QFont> wanted{QGuiApplication::font()};
-    for (const FontSpec &spec : specs)
-        wanted.push_back(makeFont(spec));
+    for (const FontSpec &font : designed)
+        wanted.push_back(makeFont(font));
     std::vector<QFont> fonts;
     for (QFont &f : wanted) {
         const auto same = [&f](const QFont &k) { return k == f; };
