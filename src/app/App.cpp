@@ -50,9 +50,14 @@ App::~App() = default;
 void App::start()
 {
     Titlefrm.show();
-    // The sound back end loads once the title screen is on screen, so that neither the start
-    // nor the first click waits for it.
-    whenFirstPaintedAndIdle(&waiting_, [this] { services.sound.prepare(); });
+    // The sound back end and the picture reader load, and the set-up screen's fonts are made,
+    // once the title screen is on screen, so that neither the start nor the first click waits
+    // for them.
+    whenFirstPaintedAndIdle(&waiting_, [this] {
+        services.sound.prepare();
+        forms::Form::prepareJpegReader();
+        forms::prepareFonts(&waiting_, Startplay2.captionFonts());
+    });
 }
 
 void App::end()

@@ -65,6 +65,19 @@ Slot &Form::slot(const std::string &name)
     return *s;
 }
 
+std::vector<FontSpec> Form::captionFonts() const
+{
+    std::vector<FontSpec> fonts;
+    if (!makeDesign_) return fonts;
+    for (const Design &d : design_.empty() ? makeDesign_() : design_) {
+        const bool text = d.kind == Kind::Label || d.kind == Kind::Frame || d.kind == Kind::CheckBox ||
+                          d.kind == Kind::OptionButton || d.kind == Kind::TextBox ||
+                          d.kind == Kind::CommandButton;
+        if (text && std::find(fonts.begin(), fonts.end(), d.font) == fonts.end()) fonts.push_back(d.font);
+    }
+    return fonts;
+}
+
 Control &Form::control(const std::string &name, int index)
 {
     ensureLoaded();
@@ -434,6 +447,14 @@ void Form::fire(const char *event, const std::function<void()> &body)
     }
 }
 
+void Form::prepareJpegReader()
+{
+    QBuffer none;
+    QImageReader reader(&none, "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    reader.canRead(); // makes the plug-in's reader, which loads it
+}
+
 QImage Form::readPicture(const std::string &gameName) const
 {
     const QString path = QString::fromStdString(services_.paths.resolve(gameName));
@@ -447,12 +468,15 @@ QImage Form::readPicture(const std::string &gameName) const
     if (file) img = readSimpleBmp(file->fd(), file->size());
     // Any other kind of file is read whole and handed to Qt.
     if (const auto bytes = img.isNull() && file ? file->readAll() : std::nullopt) {
-        if (bytes->startsWith("\x89PNG")) {
-            // Read by Qt's own PNG reader without asking every image plug-in first, which
-            // would load them all.
+        // A PNG or JPEG file is read by its own reader without asking every image plug-in
+        // first, which would load them all.
+        const char *format = bytes->startsWith("\x89PNG")        ? "png"
+                             : bytes->startsWith("\xFF\xD8\xFF") ? "jpeg"
+                                                                 : nullptr;
+        if (format) {
             QByteArray data = *bytes; // shared, not copied
             QBuffer buffer(&data);
-            QImageReader reader(&buffer, "png");
+            QImageReader reader(&buffer, format);
             reader.setAutoDetectImageFormat(false);
             img = reader.read();
         }

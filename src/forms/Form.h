@@ -52,6 +52,9 @@ class Form
     Services &services() const { return services_; }
 
     void load();
+    // The fonts of the design's captions, so that their engines can be made before the first
+    // load; makes the design table only, never the window.
+    std::vector<FontSpec> captionFonts() const;
     void ensureLoaded()
     {
         if (!loaded_) load();
@@ -100,6 +103,9 @@ class Form
 
     // Reads a picture file of the data tree; throws GameError when it cannot.
     QImage readPicture(const std::string &gameName) const;
+    // Loads the JPEG reader, the format of most of the game's pictures, so that the first
+    // window to show one does not wait for the library; harmless to call again.
+    static void prepareJpegReader();
     const QImage *backgroundPicture() const { return picture_.isNull() ? nullptr : &picture_; }
     bool isBackdrop() const { return window_.style == WindowStyle::Backdrop; }
     // The window manager asked to close the window: only a window with a close box obeys.

@@ -72,6 +72,9 @@ FormWindow::FormWindow(Form &form, Qt::WindowFlags flags, bool ownBorder)
     : QWidget(nullptr, flags), form_(&form), ownBorder_(ownBorder)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The client area, and the border ring where there is one, cover the whole window: a
+    // background under them would be filled only to be painted over.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     client_ = new ClientArea(form, this);
 }
 

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QTimer>
 #include <algorithm>
 
 namespace kw::forms {
@@ -56,6 +58,45 @@ QFont makeFont(const FontSpec &spec)
     f.setStyleStrategy(
         QFont::StyleStrategy((crisp ? QFont::NoAntialias : QFont::PreferAntialias) | QFont::PreferNoShaping));
     return f;
+}
+
+namespace {
+
+// Held for the run, so that the font cache never lets their engines go.
+std::vector<QFont> &preparedFonts()
+{
+    static std::vector<QFont> fonts;
+    return fonts;
+}
+
+void prepareInTurn(QObject *context, std::vector<QFont> fonts)
+{
+    if (fonts.empty()) return;
+    QTimer::singleShot(0, context, [context, fonts = std::move(fonts)]() mutable {
+        QFontMetrics(fonts.back()).height(); // makes the engine
+        preparedFonts().push_back(fonts.back());
+        fonts.pop_back();
+        prepareInTurn(context, std::move(fonts));
+    });
+}
+
+} // namespace
+
+void prepareFonts(QObject *context, const std::vector<FontSpec> &designed)
+{
+    // Widgets lay out their text in the application's font before a control's own is set.
+    std::vector<QFont> wanted{QGuiApplication::font()};
+    for (const FontSpec &font : designed)
+        wanted.push_back(makeFont(font));
+    std::vector<QFont> fonts;
+    for (QFont &f : wanted) {
+        const auto same = [&f](const QFont &k) { return k == f; };
+        if (std::none_of(fonts.begin(), fonts.end(), same) &&
+            std::none_of(preparedFonts().begin(), preparedFonts().end(), same))
+            fonts.push_back(std::move(f));
+    }
+    std::reverse(fonts.begin(), fonts.end()); // taken from the back
+    prepareInTurn(context, std::move(fonts));
 }
 
 int pixelSize(const FontSpec &spec)

@@ -4,6 +4,9 @@
 #include <QFont>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+class QObject;
 
 namespace kw::forms {
 
@@ -37,6 +40,11 @@ struct FontSpec
 // app registers, DejaVu Sans when it is missing. Sizes are set in pixels at 96 per inch,
 // the scale the layouts were made for.
 QFont makeFont(const FontSpec &spec);
+// Makes the font engines of `fonts` and of the application's font ahead of their first use,
+// one font per turn of the event loop so that a click waits for one at most, and keeps them
+// for the run: a window's load and first paint then find them made. Nothing more is made
+// once `context` is gone.
+void prepareFonts(QObject *context, const std::vector<FontSpec> &fonts);
 // Registers the Tahoma faces once; harmless to call again.
 void registerApplicationFonts();
 // The font's size in pixels: its em at 96 pixels per inch.

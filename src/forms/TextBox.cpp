@@ -100,6 +100,8 @@ class TextBoxWidget : public QLineEdit
 void TextBox::createWidget(QWidget *parent)
 {
     auto *w = new TextBoxWidget(*this, parent);
+    // In its own font first: a text set before it would be laid out in the application's.
+    w->setFont(qfont());
     w->setText(QString::fromStdString(caption_));
     caption_ = w->text().toStdString();
     QObject::connect(w, &QLineEdit::textChanged, [this](const QString &t) { caption_ = t.toStdString(); });

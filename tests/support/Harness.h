@@ -23,6 +23,8 @@ namespace kw::test {
 
 // Frees the widgets of unloaded forms, as the event loop would after an event.
 void flushDeletes();
+// Runs the event loop for `ms` of real time, as a program left idle runs it.
+void processEventsFor(int ms);
 
 // Fake services around a real data folder and a fresh user folder.
 struct Harness : FakeServices
