@@ -1,16 +1,19 @@
 // Start-up: the game and a minimal Qt Widgets program (PlainWindow.cpp), each a fresh process
 // timed from just before it is started to its first painted window, interleaved over 21 runs;
-// the peak memory of each; and the first click of each, from the press to the painted answer.
+// the peak memory of each; and the first click of each, from the press to the painted answer,
+// the game's also against the reference's plain backdrop and set-up screen.
 // On the offscreen platform and, under Xvfb, on an X server.
 #include "support/Report.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -47,9 +50,10 @@ struct Run
     double kb = 0;
 };
 
-// One run of `program` on `platform` with `ask` in its environment (the measurement it is to
-// report), with a fresh home so that no user file is shared.
-Run runOnce(const char *program, const std::string &platform, const std::string &ask)
+// One run of `program` with `args` on `platform` with `ask` in its environment (the measurement
+// it is to report), with a fresh home so that no user file is shared.
+Run runOnce(const char *program, const std::string &platform, const std::string &ask,
+            std::vector<std::string> args = {})
 {
     QTemporaryDir home;
     std::vector<std::string> env;
@@ -74,11 +78,14 @@ Run runOnce(const char *program, const std::string &platform, const std::string 
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    char *argv[] = {const_cast<char *>(program), nullptr};
+    std::vector<char *> argv{const_cast<char *>(program)};
+    for (std::string &a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid_t pid = 0;
     Run run;
     run.startedNs = nowNs();
-    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, envp.data());
+    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (spawned != 0) {
@@ -117,44 +124,56 @@ struct Click
     bool ok = false;
 };
 
-// The first click of a fresh start of `program`: from the press on `widget` to the painted
-// `window` (object names).
+// The first click of a fresh start of `program` with `args`: from the press on `widget` to the
+// painted `window` (object names).
 Click firstClickOnce(const char *program, const std::string &platform, const std::string &widget,
-                     const std::string &window)
+                     const std::string &window, std::vector<std::string> args = {})
 {
-    const Run run = runOnce(program, platform, "KW_FIRST_CLICK=" + widget + " " + window);
+    const Run run = runOnce(program, platform, "KW_FIRST_CLICK=" + widget + " " + window, std::move(args));
     long long ns = 0;
     if (std::sscanf(run.text.c_str(), "first-click %lld", &ns) != 1) return {};
     return {static_cast<double>(ns) / 1e6, run.kb, true};
 }
 
 // The title screen's "OK" to the painted set-up screen, against the reference's button to its
-// repainted label, each the first click of a fresh process, interleaved over 21 runs.
+// repainted label, and against the reference's button to a plain backdrop and set-up screen
+// made in its click; each the first click of a fresh process, interleaved over 21 runs.
 void measureFirstClick(const std::string &platform, const std::string &label)
 {
-    const auto game = [&] { return firstClickOnce(KW_GAME_PROGRAM, platform, "Label5", "Startplay2"); };
-    const auto plain = [&] { return firstClickOnce(KW_PLAIN_PROGRAM, platform, "button", "label"); };
-    std::vector<double> gameMs, plainMs, gameKb, plainKb;
+    const std::vector<std::function<Click()>> programs{
+        [&] { return firstClickOnce(KW_GAME_PROGRAM, platform, "Label5", "Startplay2"); },
+        [&] { return firstClickOnce(KW_PLAIN_PROGRAM, platform, "button", "label"); },
+        [&] {
+            return firstClickOnce(KW_PLAIN_PROGRAM, platform, "button", "setup",
+                                  {"--setup", KW_BUILD_DATA_DIR "/Images/logo2.jpg"});
+        },
+    };
+    std::vector<std::vector<double>> ms(programs.size()), kb(programs.size());
     int failed = 0;
     for (int i = 0; i < 21; ++i) {
-        for (int k = 0; k < 2; ++k) {
-            const bool first = (k == 0) == (i % 2 == 0);
-            const Click c = first ? game() : plain();
+        // Each run starts with the next program, so that none always follows another.
+        for (size_t k = 0; k < programs.size(); ++k) {
+            const size_t p = (i + k) % programs.size();
+            const Click c = programs[p]();
             if (!c.ok) {
                 ++failed;
                 continue;
             }
-            (first ? gameMs : plainMs).push_back(c.ms);
-            (first ? gameKb : plainKb).push_back(c.kb);
+            ms[p].push_back(c.ms);
+            kb[p].push_back(c.kb);
         }
     }
     if (failed)
         kw::bench::bound("first click (" + label + "): runs without a painted answer", failed, "runs", 0);
-    if (gameMs.empty() || plainMs.empty()) return;
+    if (std::any_of(ms.begin(), ms.end(), [](const std::vector<double> &m) { return m.empty(); })) return;
+    std::vector<double> &gameMs = ms[0], &plainMs = ms[1], &gameKb = kb[0], &plainKb = kb[1];
     kw::bench::note("first click to painted set-up screen (" + label + "), fastest",
                     kw::bench::fastest(gameMs), "ms", kw::bench::fastest(plainMs));
     kw::bench::compare("first click to painted set-up screen (" + label + "), median of 21",
                        kw::bench::median(gameMs), kw::bench::median(plainMs), "ms", 3);
+    kw::bench::compare("first click to painted set-up screen against the plain set-up screen (" + label +
+                           "), median of 21",
+                       kw::bench::median(gameMs), kw::bench::median(ms[2]), "ms", 1.5);
     kw::bench::note("peak memory after the first click (" + label + ")", kw::bench::median(gameKb), "kB",
                     kw::bench::median(plainKb));
 }
