@@ -37,9 +37,11 @@ class PaintWatches : public QObject
         std::function<void()> then;
     };
 
+    // The filter is on only while a watch waits: every event of the run would pass it otherwise.
     static void add(Watch w)
     {
         static PaintWatches *all = new PaintWatches(QCoreApplication::instance());
+        if (all->watches_.empty()) QCoreApplication::instance()->installEventFilter(all);
         all->watches_.push_back(std::move(w));
     }
 
@@ -53,7 +55,10 @@ class PaintWatches : public QObject
         if (dispatching_ || !window || (e->type() != QEvent::Expose && e->type() != QEvent::UpdateRequest))
             return false;
         std::erase_if(watches_, [](const Watch &w) { return !w.context; });
-        if (watches_.empty()) return false;
+        if (watches_.empty()) {
+            stop();
+            return false;
+        }
         painted_.clear();
         dispatching_ = true;
         watched->event(e); // QObject::event is public; the window paints here
@@ -67,13 +72,19 @@ class PaintWatches : public QObject
                 ++it;
             }
         }
+        if (watches_.empty()) stop();
         for (const Watch &w : due)
             if (w.context) w.then();
         return true;
     }
 
   private:
-    explicit PaintWatches(QObject *app) : QObject(app) { app->installEventFilter(this); }
+    explicit PaintWatches(QObject *app) : QObject(app) {}
+    void stop()
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        painted_.clear();
+    }
     std::vector<Watch> watches_;
     Painted painted_;
     bool dispatching_ = false;
