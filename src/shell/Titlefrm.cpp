@@ -1,4 +1,5 @@
 #include "shell/Titlefrm.h"
+#include "core/LanguageSets.h"
 #include "core/MediaFiles.h"
 
 #include "app/App.h"
@@ -99,11 +100,12 @@ void readTable(const Paths &paths, const char *file, TextTable &table, int lastR
     int fields = 0;
     try {
         for (int row = 1; row <= lastRow; ++row)
-            for (int lang = 0; lang <= 6; ++lang, ++fields)
+            for (int lang = 0; lang < LanguageSet::kCount; ++lang, ++fields)
                 table.set(lang, row, f->readField());
     } catch (const std::exception &e) {
         throw GameError(std::string(file) + " is damaged: it ends after " + std::to_string(fields) +
-                        " of its " + std::to_string(lastRow * 7) + " fields (" + e.what() + ")");
+                        " of its " + std::to_string(lastRow * LanguageSet::kCount) + " fields (" + e.what() +
+                        ")");
     }
 }
 
