@@ -35,8 +35,8 @@ class Bands
         {1, 15, 10, "co", "Orange", {226, 112, 18}, media::sound::kClick1},
         {16, 28, 20, "cy", "Turquoise", {0, 152, 148}, media::sound::kClick},
         {29, 45, 50, "ye", "Yellow", {214, 164, 0}, media::sound::kSpace},
-        {46, 64, 100, "bl", "Blue", {30, 50, 162}, media::sound::kKey}, // darker than the board background
-                                                                        // 49,135,215
+        // Darker than the board picture's background, 49,135,215.
+        {46, 64, 100, "bl", "Blue", {30, 50, 162}, media::sound::kKey},
         {65, 79, 200, "gr", "Green", {46, 146, 58}, media::sound::kBoom},
         {80, 90, 300, "ma", "Purple", {128, 60, 164}, media::sound::kSubping},
         {91, 100, 500, "re", "Red", {196, 34, 44}, media::sound::kLaser3},
